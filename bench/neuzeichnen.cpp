@@ -90,7 +90,7 @@ void figurzeichnenmessen(benchmark::State &state, int32_t anzahl, bool eingepass
     speicher.ursprungx = eingepasst ? eingepasstursprung : 100;
     speicher.ursprungy = eingepasst ? eingepasstursprung : 100;
     for (auto _ : state)
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     state.SetLabel(eingepasst ? "eingepasst" : "vergroessert");
     state.counters["Objekte"] = anzahl;
 }
@@ -158,9 +158,9 @@ void BM_FigurzeichnenMillionVergroessert(benchmark::State &state)
     speicher.ursprungx = 452;
     speicher.ursprungy = 273;
     raumindex.aus = state.range(0) == 1;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     for (auto _ : state)
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     raumindex.aus = false;
     std::vector<int32_t> kandidaten;
     raumindexkandidaten({452 - 0.1, 273 - 0.1, 452 + 1922 * 0.05, 273 + 1082 * 0.05}, 1, speicher.objektanzahl,

@@ -490,7 +490,7 @@ TEST_F(Ansicht, RollenRendertMitOptimiertemBildaufbauNurDenStreifen)
         shell.schnellerrefresh = f.doppelpuffer;
         zeichenhilfeneinstellungen.bildaufbauoptimiert = f.optimiert;
         ansichtsetzen(1.0, 1900, 2900);
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         // The plan's line from (2000, 3000) to (2400, 3000) ends at x 500.
         ASSERT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(480, 100), schwarz);
         // A line across the whole surface that no redraw has shown yet: a

@@ -149,7 +149,7 @@ TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
     speicher.ursprungy = 0;
     shell.schnellerrefresh = 1;
     global.rastersichtbar = 0;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     // Point marks at one point, shown as a selection tool shows them.
     global.griffpunktanzahl = 1;
     griffpunkte.x[1] = 100;
@@ -162,7 +162,7 @@ TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
     EXPECT_EQ(global.markensichtbar, 1);
     // The grid lies under the marks in the back buffer; the marks are shown.
     const QImage danach = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(90, 70, 21, 21);
-    const QImage puffer = fenster->hintergrundbild.copy(90, 70, 21, 21);
+    const QImage puffer = fenster->ansicht().hintergrundbild.copy(90, 70, 21, 21);
     EXPECT_NE(danach, puffer);
 }
 
@@ -341,8 +341,8 @@ TEST_F(Ansichtsschalter, ReferenzpunktGenauSichtbarWennEingeschaltet)
     global.cursory = 30;
     zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
     ohnezeichenhilfen();
-    fenster->Figurzeichnen();
-    const auto kreuzsichtbar = [this] { return fenster->hintergrundbild.pixel(37, 27) == qRgb(0, 0, 0); };
+    fenster->ansicht().Figurzeichnen();
+    const auto kreuzsichtbar = [this] { return fenster->ansicht().hintergrundbild.pixel(37, 27) == qRgb(0, 0, 0); };
     for (const uint8_t vorher : {0, 1, 0}) {
         zeichenhilfeneinstellungen.referenzpunktanzeigen = vorher;
         if (vorher)

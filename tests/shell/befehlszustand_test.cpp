@@ -177,7 +177,7 @@ TEST_F(Befehlszustandfolge, NachNeuzeichnenUndMausbewegungLaeuftDerTaktNichtUebe
     waehlen({letztes()});
     fenster->Timer6Timer();
     const int64_t laeufe = artenbestandsstand.zaehlungen;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     for (int x = 0; x < 300; x += 7)
         fenster->ZeichenflaecheMouseMove({{}, {}}, x, 100);
     fenster->Timer6Timer();

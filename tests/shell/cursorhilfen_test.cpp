@@ -273,7 +273,7 @@ protected:
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
         ohnezeichenhilfen();
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     QImage &bildschirm() { return fenster->ansicht().Zeichenflaeche->bildschirmbild; }
 };
@@ -320,21 +320,21 @@ TEST_F(Fensterkreuz, ReferenzkreuzImRueckpufferUndNurWennEingeschaltet)
     global.cursorx = 40;
     global.cursory = 30;
     zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
-    const QImage puffervorher = fenster->hintergrundbild.copy();
+    const QImage puffervorher = fenster->ansicht().hintergrundbild.copy();
 
     zeichenhilfeneinstellungen.referenzpunktanzeigen = 0;
     fangkreuzzeichnen();
-    EXPECT_EQ(fenster->hintergrundbild, puffervorher);
+    EXPECT_EQ(fenster->ansicht().hintergrundbild, puffervorher);
 
     zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
     global.gummibandx = 5.0;
     fangkreuzzeichnen();
     // In the back buffer and copied to the surface; the copy covered any rubber band.
-    EXPECT_EQ(fenster->hintergrundbild.pixel(37, 27), qRgb(0, 0, 0));
+    EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(37, 27), qRgb(0, 0, 0));
     EXPECT_EQ(bildschirm().pixel(37, 27), qRgb(0, 0, 0));
     EXPECT_EQ(global.gummibandx, -1.0);
     fangkreuzzeichnen();
-    EXPECT_EQ(fenster->hintergrundbild, puffervorher);
+    EXPECT_EQ(fenster->ansicht().hintergrundbild, puffervorher);
     EXPECT_EQ(bildschirm().pixel(37, 27), qRgb(255, 255, 255));
 }
 
@@ -345,7 +345,7 @@ TEST_F(Fensterkreuz, NullpunktOhneDoppelpufferAufDerFlaeche)
     global.nullpunkty = 80;
     nullpunktzeichnen();
     EXPECT_EQ(bildschirm().pixel(125, 80), qRgb(0, 0, 0));
-    EXPECT_EQ(fenster->hintergrundbild.pixel(125, 80), qRgb(255, 255, 255));
+    EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(125, 80), qRgb(255, 255, 255));
 }
 
 } // namespace cursorhilfen_test

@@ -78,7 +78,7 @@ protected:
         global.linienstil = 1;
         global.gummibandx = global.gummibandy = -1.0;
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     void TearDown() override
     {
@@ -481,7 +481,7 @@ TEST_F(Flaechenfuellung, SchraffurAusDerListeAufEineFigurZiehen)
     Zeichnungsbau::polygon({{300, 100}, {400, 100}, {400, 200}, {300, 100}}); // a dashed outline
     global.linienstil = 1;
     Zeichnungsbau::linie({100, 300}, {200, 300});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     waehlen({1, 3});
 
     const int8_t schritt = speicher.undoschritt;
@@ -550,7 +550,7 @@ TEST_F(Flaechenfuellung, TexturAusDerListeAufEinPolygonZiehen)
     undoschrittanlegen();
     global.linienstil = 1;
     Zeichnungsbau::polygon({{100, 100}, {200, 100}, {150, 180}, {100, 100}});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
 
     const int8_t schritt = speicher.undoschritt;
     ASSERT_TRUE(ablegen(liste, 1, pixel(150, 100)));
@@ -624,7 +624,7 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
     EXPECT_EQ(kies.muster[1].linien[1].abstand, 2.0);
 
     // Redrawn, the area shows the pattern's lines: pixels of colour inside it.
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage bild = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(110, 110, 80, 40);
     int farbig = 0;
     for (int y = 0; y < bild.height(); ++y)
@@ -637,7 +637,7 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
     global.linienstil = -1;
     undoschrittanlegen();
     Zeichnungsbau::kreis({400, 300}, 40);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     ASSERT_TRUE(ablegen(liste, 1, pixel(400, 300)));
     EXPECT_EQ(schraffur(lebende().back()), QStringLiteral("Kies()K1234567"));
 }

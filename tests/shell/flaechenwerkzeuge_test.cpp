@@ -39,7 +39,7 @@ protected:
         global.farbe = 0x0000FF;
         global.zweitfarbe = 0x00FF00;
         global.fuellart = 1;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(Flaechenwerkzeuge, JedeFigurMitDenFuellattributenInEinemUndoschritt)
         undoausfuehren();
         EXPECT_FALSE(eintraglebt(p));
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
 }
 

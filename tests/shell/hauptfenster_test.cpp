@@ -495,7 +495,7 @@ TEST_F(Hauptfenster, EinstellungenInEinVollesVerzeichnisMeldenSichVorDemSchliess
         einstellungsdatei.speicherfehlergemeldet = false; // a new run of the program
         erzeugen();
         fenster->show();
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
         fenster->Aufraeumen();
         const QString ini = inipfadermitteln();
@@ -553,7 +553,7 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
     fenster->show();
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
     QFile::remove(inipfadermitteln());
     // As the about box does after restoring the configuration.

@@ -72,7 +72,7 @@ protected:
         global.einheitenname = QStringLiteral("mm");
         massvorgaben.massnachkommastellen = 2;
         massstatus.dezimalenglisch = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     void TearDown() override
     {

@@ -74,7 +74,7 @@ protected:
         global.hilfslinienstil = 4;
         zeichenhilfeneinstellungen.hilfslinienfarbe = 0x00FF00;
         global.hilfsgeraden = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         box.werteantwort = 0.0;
         box.anmelden({Meldeweg::fragen});
         global.mausstopp = 0;
@@ -244,7 +244,7 @@ TEST_F(Konstruktion, ZweiKlickKonstruktionenAnEinerLinie)
         EXPECT_EQ(global.funktion, f.funktion) << f.name;
         // The band is gone: the screen shows what the back buffer holds.
         const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
-        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->ansicht().hintergrundbild.copy(flaeche))
             << f.name;
         // One undo step for the whole figure.
         undoausfuehren();
@@ -437,7 +437,7 @@ TEST_F(Konstruktion, KonzentrischDurchDenCursor)
     for (const Fall &f : faelle) {
         undoschrittanlegen();
         const int32_t b = Zeichnungsbau::bogen({400, 300}, f.rx, f.ry, f.start, f.ende);
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         const auto vorher = Zeichnungsbau::zeichnung();
         werkzeug(206);
         klicken(f.wahl);
@@ -471,7 +471,7 @@ TEST_F(Konstruktion, WinkelTrifftDieReferenzImUrsprung)
     // x axis: the line at 135 degrees through the cursor meets it at (0, 0).
     speicher.ursprungx = -100;
     speicher.ursprungy = -100;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     zeichenhilfeneinstellungen.konstruktionswinkel = 135.0;
     linie({0, 0}, {300, 0});
     const auto anzahl = lebendelinien();
@@ -528,7 +528,7 @@ TEST_F(Konstruktion, EinklickHilfsgeradeZeigtIhreVorschauUndNimmtSieWegMitMausze
     if (mauszeigerposition() != flaeche.mapToGlobal(QPoint(240, 298)))
         GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
     linie({100, 300}, {500, 300});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QRect bereich(QPoint(0, 0), flaeche.size());
     const QImage vorher = flaeche.bildschirmbild.copy(bereich);
     global.hilfsgeraden = 1;
@@ -562,7 +562,7 @@ TEST_F(Konstruktion, WinkelhalbierendeAuchImUrsprungUndAufDenAchsen)
     // The drawing's origin 100 pixels into the canvas.
     speicher.ursprungx = -100;
     speicher.ursprungy = -100;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const Fall faelle[] = {
         {"irgendwo", {120, 80}},
         {"im Ursprung", {0, 0}},
@@ -818,7 +818,7 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
     linie({100, 300}, {500, 300});
     linie({100, 300}, {100, 50});
     kreis({600, 300}, 80);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const auto vorher = Zeichnungsbau::zeichnung();
     const struct
     {
@@ -848,8 +848,8 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         EXPECT_NE(global.gummibandx, -1.0) << f.name;
         // A blink tick while the construction runs, as a busy machine runs
         // one sooner or later: the picks are then shown highlighted.
-        if (fenster->Timer5->isActive())
-            fenster->Timer5Timer();
+        if (fenster->ansicht().Timer5->isActive())
+            fenster->ansicht().Timer5Timer();
         if (f.esc) {
             // Esc drops the construction; the next click starts a new one.
             QTest::keyClick(fenster->dummy, Qt::Key_Escape);
@@ -863,10 +863,10 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
         // The blinking of the picks ends at its next tick; a tick that ran
         // during the construction may have left them highlighted till then.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->Timer5->isActive(); }, 2000)) << f.name;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->ansicht().Timer5->isActive(); }, 2000)) << f.name;
         // No XOR residue: the screen shows the drawing as the back buffer has it.
         const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
-        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->ansicht().hintergrundbild.copy(flaeche))
             << f.name;
     }
 }
@@ -882,7 +882,7 @@ TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
         bool blinkt; // the picked line blinks until the construction ends
     } faelle[] = {{"ToolButton53", 200, false}, {"ToolButton116", 212, true}};
     linie({100, 300}, {500, 300});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     for (const auto &f : faelle) {
         const Werkzeugpanel *panel = nullptr;
         ASSERT_NE(werkzeugknopfsuchen(QString::fromLatin1(f.knopf), &panel), nullptr) << f.knopf;
@@ -894,10 +894,10 @@ TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
         global.mausstopp = 0;
         klicken({300, 300});
         EXPECT_EQ(global.zweiterpunkt, 1) << f.knopf;
-        EXPECT_EQ(fenster->Timer5->isActive(), f.blinkt) << f.knopf;
+        EXPECT_EQ(fenster->ansicht().Timer5->isActive(), f.blinkt) << f.knopf;
         rechtsklick({300, 200});
         EXPECT_TRUE(erstemschritt()) << f.knopf;
-        EXPECT_FALSE(fenster->Timer5->isActive()) << f.knopf;
+        EXPECT_FALSE(fenster->ansicht().Timer5->isActive()) << f.knopf;
     }
 }
 

@@ -102,7 +102,7 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         global.mausstopp = 0;
     }
     static void schritt(uint16_t funktion, int n)

@@ -306,7 +306,7 @@ TEST_F(Hauptlineale, MalenTicksInIhreBilderUndMerkenDieAbstaende)
     global.nullpunkty = 0.0;
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;
-    fenster->linealzeichnen();
+    fenster->ansicht().linealzeichnen();
     EXPECT_DOUBLE_EQ(global.linealteilungklein, 10.0);
     EXPECT_DOUBLE_EQ(global.linealteilungmittel, 50.0);
     EXPECT_DOUBLE_EQ(global.linealteilunggross, 100.0);
@@ -353,10 +353,10 @@ TEST_F(Hauptlineale, MalenNichtWaehrendEinLangerVorgangLaeuft)
     fenster->ansicht().Linealoben->bildanpassen();
     fenster->ansicht().Linealoben->bild.fill(Qt::red);
     speicher.beschaeftigt = 1;
-    fenster->linealzeichnen();
+    fenster->ansicht().linealzeichnen();
     EXPECT_EQ(fenster->ansicht().Linealoben->bild.pixel(50, 20), QColor(Qt::red).rgb());
     speicher.beschaeftigt = 0;
-    fenster->linealzeichnen();
+    fenster->ansicht().linealzeichnen();
     EXPECT_NE(fenster->ansicht().Linealoben->bild.pixel(50, 20), QColor(Qt::red).rgb());
 }
 

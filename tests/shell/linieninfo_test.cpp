@@ -810,10 +810,10 @@ TEST_F(Objektinfodialog, RadiermodusZeichnetWeiss)
     const QImage &bild = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     ASSERT_NE(bild.pixel(200, 100), qRgb(255, 255, 255));
     global.radiermodus = 1;
-    fenster->objektzeichnen(e);
+    fenster->ansicht().objektzeichnen(e);
     global.radiermodus = 0;
     EXPECT_EQ(bild.pixel(200, 100), qRgb(255, 255, 255));
-    fenster->objektzeichnen(e);
+    fenster->ansicht().objektzeichnen(e);
     EXPECT_NE(bild.pixel(200, 100), qRgb(255, 255, 255));
 }
 

@@ -85,7 +85,7 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = x;
         speicher.ursprungy = y;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         global.mausstopp = 0; // the previews wait for the view to settle
     }
 
@@ -145,7 +145,7 @@ protected:
     }
     QImage rueckpuffer() const
     {
-        return fenster->hintergrundbild.copy(QRect(QPoint(), flaechengroesse)).convertToFormat(QImage::Format_RGB32);
+        return fenster->ansicht().hintergrundbild.copy(QRect(QPoint(), flaechengroesse)).convertToFormat(QImage::Format_RGB32);
     }
     // At how many of the window pixels two pictures differ: at the pixel
     // itself or one of its eight neighbours (a sample on a slanted line may
@@ -308,7 +308,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, EndeFaengtSichImFangradius)
     Zeichnungsbau::linie({150, 40}, {150, 240});
     Zeichnungsbau::kreis({500, 150}, 50);
     Zeichnungsbau::linie({380, 180}, {620, 180}); // meets the circle at x = 460 and 540
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     zeichenhilfeneinstellungen.fangaktiv = 1;
     zeichenhilfeneinstellungen.fangenbuttonsunten = {};
     for (tfangart art : {fangendpunkte, fangmittelpunkte, fanglinienschnitt, fanglinienkreisschnitt})
@@ -536,7 +536,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, BildWirdMittenInDerFigurErneuert)
     // it, and the next move must not erase it a second time.
     undoschrittanlegen();
     Zeichnungsbau::linie({600, 50}, {700, 50});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const struct
     {
         const char *was;

@@ -46,7 +46,7 @@ protected:
         global.zoomfaktor = 1.0;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         global.mausstopp = 0;
     }
     void TearDown() override

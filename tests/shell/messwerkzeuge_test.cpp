@@ -49,7 +49,7 @@ protected:
         global.massfarbe = 0x00AA00; // new dimensions take this, not the line colour
         global.linienstil = 1;
         massvorgaben = TMassvorgaben{};
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.

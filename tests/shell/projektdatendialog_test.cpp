@@ -244,7 +244,7 @@ TEST_F(Projektdatendialog, TextMitVariablenNamenZeigtDenNeuenWert)
 {
     global.textvariablenersetzen = 1;
     text(QStringLiteral("$ProjName"), 100, 100);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     EXPECT_EQ(gezeichneterText(), QString()); // an empty value draws nothing
 
@@ -255,7 +255,7 @@ TEST_F(Projektdatendialog, TextMitVariablenNamenZeigtDenNeuenWert)
 
     // While texts show placeholders, OK does not redraw the window.
     global.textvariablenersetzen = 0;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage platzhalter = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     oeffnen(ausfuellen([](TProjektdaten &d) { d.Edit1->setText(QStringLiteral("Haus Weber")); }));
     EXPECT_EQ(projektdatentabelle.zelle(9, 1), QStringLiteral("Haus Weber"));

@@ -174,18 +174,18 @@ TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
     global.rasterursprungx = 0.0;
     global.rasterursprungy = 0.0;
     global.rasterwinkel = 0.0f;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const auto schwarz = [](const QImage &bild) { return (bild.pixel(10, 10) & 0xFFFFFF) == 0; };
 
     shell.schnellerrefresh = 1;
-    fenster->rasterzeichnen();
-    EXPECT_TRUE(schwarz(fenster->hintergrundbild));
+    fenster->ansicht().rasterzeichnen();
+    EXPECT_TRUE(schwarz(fenster->ansicht().hintergrundbild));
     EXPECT_FALSE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     shell.schnellerrefresh = 0;
-    fenster->rasterzeichnen();
-    EXPECT_FALSE(schwarz(fenster->hintergrundbild));
+    fenster->ansicht().rasterzeichnen();
+    EXPECT_FALSE(schwarz(fenster->ansicht().hintergrundbild));
     EXPECT_TRUE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 }
 

@@ -64,7 +64,7 @@ TEST_F(Schrittbefehle, TastenUndKnoepfeNehmenDenSchrittZurueckUndWiederHer)
     for (const auto &weg : wege) {
         SCOPED_TRACE(weg.name);
         fenster->Timer6Timer();
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         ASSERT_TRUE(liniegezeigt());
         speicher.objektmarkiert[linie] = 1;
         speicher.auswahlvorhanden = 1;

@@ -267,7 +267,7 @@ TEST_F(Teilwerkzeuge, KreisausschnittBearbeiten)
         klicken(fall.k1);
         ASSERT_EQ(global.zweiterpunkt, 1);
         // The picked circle blinks until the second click.
-        EXPECT_TRUE(fenster->Timer5->isActive());
+        EXPECT_TRUE(fenster->ansicht().Timer5->isActive());
         klicken(fall.k2);
         EXPECT_TRUE(inschritt1());
         EXPECT_EQ(global.blinkenbeenden, 1);

@@ -122,7 +122,7 @@ TEST_F(Textbild, VergleichsbildDerTextwerkzeuge)
     ASSERT_EQ(speicher.objektanzahl > 0, true);
 
     global.mausstopp = 0;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     vergleichsbildpruefen(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(QRect(0, 0, 520, 320)),
                           QStringLiteral("textwerkzeuge_vorlage.png"));
 }

@@ -427,7 +427,7 @@ TEST_F(Transformpanele, AndereKnoepfeBeendenDasPanel)
 TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
 {
     const int32_t linie = auswahllinie({100, 100}, {300, 200});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     struct Fall
     {
@@ -507,7 +507,7 @@ TEST_F(Transformpanele, VorschauZeigtDieUmrisseDerObjekte)
         for (const Fall &fall : faelle) {
             SCOPED_TRACE(std::string(fall.oeffnen) + (abbrechen ? " abbrechen" : " ausfuehren"));
             const int32_t linie = auswahllinie({100, 100}, {300, 200});
-            fenster->Figurzeichnen();
+            fenster->ansicht().Figurzeichnen();
             const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild;
             transformpanele.drehpunktwahl = transformpanele.skalierpunktwahl = 0;
             klick(fall.oeffnen);
@@ -548,7 +548,7 @@ TEST_F(Transformpanele, VieleObjekteNurDerRahmen)
     EXPECT_EQ(global.drehrahmenvorschau, 1);
     EXPECT_EQ(global.rahmenvorschau, 1);
     EXPECT_EQ(global.spiegelrahmenvorschau, 1);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     klick("Toolbutton77");
     eintippen("FSpinEdit11", QStringLiteral("90"));

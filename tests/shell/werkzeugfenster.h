@@ -59,7 +59,7 @@ protected:
     void neuzeichnen()
     {
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     // What is on the screen equals what a full redraw paints: no band left.
     void ohnerest()

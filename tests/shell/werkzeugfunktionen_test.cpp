@@ -46,7 +46,7 @@ protected:
         speicher.ursprungx = speicher.ursprungy = 0; // drawing units = window pixels
         global.linienstil = 1;
         global.farbe = 0x0000FF;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
@@ -418,7 +418,7 @@ TEST_F(Werkzeugfunktionen, AbrundenUndBefasenAnPolygonkanten)
 TEST_F(Werkzeugfunktionen, FasenbeschriftungSchaltetDieBerechnung)
 {
     global.funktion = 103;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     auto *label = fenster->findChild<QLabel *>(QStringLiteral("Label35"));
     ASSERT_NE(label, nullptr);
     label->setText(QStringLiteral("Fasenlänge: "));
@@ -508,7 +508,7 @@ TEST_F(Werkzeugfunktionen, KlickInsLeereUndAufDieselbeLinieAendernNichts)
     klicken({150, 100});
     EXPECT_EQ(global.zweiterpunkt, 1);
     // The picked line blinks until the second click ends it.
-    EXPECT_TRUE(fenster->Timer5->isActive());
+    EXPECT_TRUE(fenster->ansicht().Timer5->isActive());
     EXPECT_EQ(global.blinkenbeenden, 0);
     klicken({250, 100});
     EXPECT_EQ(global.blinkenbeenden, 1);

@@ -468,7 +468,7 @@ void TFenster::rollbalkensetzen()
     setzen(*ansicht().vscrollbar, ansicht().Zeichenflaeche->height() * z, speicher.ursprungy);
     if (ansichtstabelle.ansichtaufbau == 0) {
         global.teilbild = 0;
-        Figurzeichnen();
+        ansicht().Figurzeichnen();
     }
     flaeche.rollbalkenintern = 0;
 }
@@ -478,7 +478,7 @@ namespace {
 void bildverschieben(TFenster &fenster, int dx, int dy)
 {
     // The picture moves by (-dx, -dy): what was at (dx, dy) comes to (0, 0).
-    QImage &bild = shell.schnellerrefresh == 1 ? fenster.hintergrundbild : fenster.ansicht().Zeichenflaeche->bildschirmbild;
+    QImage &bild = shell.schnellerrefresh == 1 ? fenster.ansicht().hintergrundbild : fenster.ansicht().Zeichenflaeche->bildschirmbild;
     const int breite = std::min(fenster.ansicht().Zeichenflaeche->width(), bild.width());
     const int hoehe = std::min(fenster.ansicht().Zeichenflaeche->height(), bild.height());
     if (bild.depth() != 32 || std::abs(dx) >= breite || std::abs(dy) >= hoehe)
@@ -513,7 +513,7 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     if (schraffuren || objektfarben.transparenzvorhanden == 1 ||
         (d != 0 && uebersichtsichtbar() && shell.schnellerrefresh == 0)) {
         global.teilbild = 0;
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
         return;
     }
     if (d == 0)
@@ -529,11 +529,11 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
                                 streifen.unten + neupixely};
     global.teilbild = 1;
     const bool teilweise = zeichenhilfeneinstellungen.bildaufbauoptimiert != 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     // The partial redraw copies only the strip; the picture moved in the
     // back buffer reaches the rest of the surface with one more copy.
     if (teilweise && shell.schnellerrefresh == 1)
-        fenster.rueckpufferzeigen();
+        fenster.ansicht().rueckpufferzeigen();
 }
 
 // One change handler; xachse: the horizontal bar.

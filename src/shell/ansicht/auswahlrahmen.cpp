@@ -210,10 +210,10 @@ void auswahlrahmenloeschen()
         transparenzpruefen(Zeichenziel::rueckpuffer);
         if (objektfarben.transparenzvorhanden == 1) {
             global.teilbild = 0;
-            Fenster->Figurzeichnen();
+            Fenster->ansicht().Figurzeichnen();
         }
         // The copy takes every overlay away, also one the redraw put back.
-        Fenster->ansicht().Zeichenflaeche->pufferkopieren(Fenster->hintergrundbild, Fenster->ansicht().Zeichenflaeche->rect());
+        Fenster->ansicht().Zeichenflaeche->pufferkopieren(Fenster->ansicht().hintergrundbild, Fenster->ansicht().Zeichenflaeche->rect());
         global.rahmengezeichnet = 0;
     } else if (global.rahmengezeichnet == 1) {
         auswahlrahmenfigur(*l);

@@ -125,8 +125,8 @@ Zielleinwand zielleinwand()
     Zielleinwand ziel;
     if (!Fenster || !Fenster->ansicht().Zeichenflaeche)
         return ziel;
-    if (shell.schnellerrefresh && !Fenster->hintergrundbild.isNull()) {
-        ziel.puffer = std::make_unique<Leinwandbild>(&Fenster->hintergrundbild);
+    if (shell.schnellerrefresh && !Fenster->ansicht().hintergrundbild.isNull()) {
+        ziel.puffer = std::make_unique<Leinwandbild>(&Fenster->ansicht().hintergrundbild);
         ziel.leinwand = ziel.puffer.get();
     } else {
         ziel.leinwand = &Fenster->ansicht().Zeichenflaeche->leinwand();
@@ -245,7 +245,7 @@ void fangkreuzzeichnen(bool kopieren)
         // crosshair, so no rubber band is shown any more.
         flaeche.leinwand().stiftfarbesetzen(xorstiftfarbe(zeichenhilfeneinstellungen.referenzpunktfarbe));
         if (kopieren)
-            flaeche.pufferkopieren(Fenster->hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
+            flaeche.pufferkopieren(Fenster->ansicht().hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     } else {

@@ -15,6 +15,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/stile/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
+#include "platform/leinwandbild.h"
 #include "styles/linienstile.h"
 #include "shell/anzeige/ansichtsschalter.h"
 #include "shell/ebenen/ebenenbefehle.h"

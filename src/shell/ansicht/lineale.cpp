@@ -79,7 +79,7 @@ void linealeaufbauen()
     }
 }
 
-void TFenster::linealzeichnen()
+void TZeichnungsansicht::linealzeichnen()
 {
     linealeaufbauen();
 }

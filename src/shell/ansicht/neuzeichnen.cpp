@@ -42,6 +42,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -129,21 +130,80 @@ void fadenkreuzvergessen()
 
 // --- Set-up --------------------------------------------------------------------
 
-void TFenster::neuzeichnenanlegen()
+TZeichnungsansicht::~TZeichnungsansicht() = default;
+
+void TZeichnungsansicht::zeitgeberanlegen()
+{
+    const struct
+    {
+        QTimer *TZeichnungsansicht::*zeitgeber;
+        const char *name;
+        int intervall;
+        void (TZeichnungsansicht::*handler)();
+    } zeitgeber[] = {
+        {&TZeichnungsansicht::Timer1, "Timer1", 500, &TZeichnungsansicht::Timer1Timer},
+        {&TZeichnungsansicht::Timer2, "Timer2", 1000, &TZeichnungsansicht::Timer2Timer},
+        {&TZeichnungsansicht::repainttimer, "repainttimer", 1, &TZeichnungsansicht::repainttimerTimer},
+        {&TZeichnungsansicht::Timer5, "Timer5", 25, &TZeichnungsansicht::Timer5Timer},
+    };
+    for (const auto &z : zeitgeber) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(z.name));
+        t->setInterval(z.intervall);
+        connect(t, &QTimer::timeout, this, z.handler);
+        this->*z.zeitgeber = t;
+    }
+}
+
+void TZeichnungsansicht::zeitgeberstarten()
+{
+    // The preview timers run from the start; the repaint and the blinking wait.
+    Timer1->start();
+    Timer2->start();
+    repainttimer->stop();
+    Timer5->stop();
+}
+
+void TZeichnungsansicht::zeitgeberanhalten()
+{
+    for (QTimer *t : {Timer1, Timer2, repainttimer, Timer5})
+        if (t)
+            t->stop();
+}
+
+void TZeichnungsansicht::Timer1Timer()
+{
+    // Tool previews resume after a dialog, a pan or a wheel turn.
+    global.mausstopp = 0;
+}
+
+void TZeichnungsansicht::Timer2Timer()
+{
+    Timer2->stop();
+}
+
+void TZeichnungsansicht::rueckpufferleeren()
+{
+    rueckpuffer_.reset();
+    hintergrundbild.fill(Qt::white);
+}
+
+void TZeichnungsansicht::neuzeichnenanlegen()
 {
     // The status panel of the current sheet.
-    Panel24 = komponente<QLabel>(QStringLiteral("Panel24"));
-    if (!Panel24) {
-        Panel24 = new QLabel(statusBar());
-        Panel24->setObjectName(QStringLiteral("Panel24"));
-        statusBar()->addPermanentWidget(Panel24);
+    QLabel *&blattpanel = fenster_.Panel24;
+    blattpanel = fenster_.komponente<QLabel>(QStringLiteral("Panel24"));
+    if (!blattpanel) {
+        blattpanel = new QLabel(fenster_.statusBar());
+        blattpanel->setObjectName(QStringLiteral("Panel24"));
+        fenster_.statusBar()->addPermanentWidget(blattpanel);
     }
 
-    ansicht().Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
+    Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
     rueckpufferbereitstellen();
 }
 
-void TFenster::rueckpufferbereitstellen()
+void TZeichnungsansicht::rueckpufferbereitstellen()
 {
     // As large as the virtual screen, so that resizing the window never
     // reallocates it; larger only for a surface beyond the screen.
@@ -152,8 +212,8 @@ void TFenster::rueckpufferbereitstellen()
         const QScreen *bildschirm = QGuiApplication::primaryScreen();
         groesse = bildschirm ? bildschirm->virtualSize() : QSize(1, 1);
     }
-    if (ansicht().Zeichenflaeche)
-        groesse = groesse.expandedTo(ansicht().Zeichenflaeche->size());
+    if (Zeichenflaeche)
+        groesse = groesse.expandedTo(Zeichenflaeche->size());
     groesse = groesse.expandedTo(QSize(1, 1));
     if (groesse == hintergrundbild.size())
         return;
@@ -161,7 +221,7 @@ void TFenster::rueckpufferbereitstellen()
     hintergrundbild.fill(Qt::white);
 }
 
-Leinwand &TFenster::rueckpufferleinwand()
+Leinwand &TZeichnungsansicht::rueckpufferleinwand()
 {
     rueckpufferbereitstellen();
     if (!rueckpuffer_)
@@ -171,15 +231,15 @@ Leinwand &TFenster::rueckpufferleinwand()
 
 // --- The full redraw ---------------------------------------------------------
 
-void TFenster::blattbeschriftungsetzen()
+void TZeichnungsansicht::blattbeschriftungsetzen()
 {
     const int32_t blatt = global.aktuellesblatt;
     const QString name = blatt >= 1 && blatt <= blattmaximum ? global.blattnamen[blatt] : QString();
-    Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
+    fenster_.Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
                      QString::number(global.blatthoehe) + QStringLiteral(" mm"));
 }
 
-void TFenster::auswahlueberlagern()
+void TZeichnungsansicht::auswahlueberlagern()
 {
     global.rahmengezeichnet = 0;
     if (speicher.auswahlvorhanden == 1 && global.funktion != werkzeugablage && global.importaktiv == 0)
@@ -187,10 +247,10 @@ void TFenster::auswahlueberlagern()
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         punktmarkenzeichnen();
-    gummibandstift(ansicht().Zeichenflaeche->leinwand());
+    gummibandstift(Zeichenflaeche->leinwand());
 }
 
-void TFenster::Figurzeichnen()
+void TZeichnungsansicht::Figurzeichnen()
 {
     if (zeichnunglaeuft())
         return;
@@ -201,15 +261,15 @@ void TFenster::Figurzeichnen()
     blattbeschriftungsetzen();
 
     bildaufbau.druckhochaufloesend = 0;
-    const int32_t breite = ansicht().Zeichenflaeche->width();
-    const int32_t hoehe = ansicht().Zeichenflaeche->height();
-    Leinwand &flaechenleinwand = ansicht().Zeichenflaeche->leinwand();
+    const int32_t breite = Zeichenflaeche->width();
+    const int32_t hoehe = Zeichenflaeche->height();
+    Leinwand &flaechenleinwand = Zeichenflaeche->leinwand();
     const bool inpuffer = shell.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : flaechenleinwand;
     const Zeichenziel zielart = inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche;
     // The option panels and the sheet buttons are painted afresh with the
     // drawing (queued: the redraw may run inside the surface's own paint).
-    refreshpanels(*this);
+    refreshpanels(fenster_);
 
     const int32_t punktanzahl = speicher.punktanzahl;
     const uint8_t vorschaumodus = kurvenmaler.vorschaumodus;
@@ -273,7 +333,7 @@ void TFenster::Figurzeichnen()
         if (global.rastersichtbar == 1)
             rasterzeichnen();
         if (global.zeitmessung == 1)
-            statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') + QStringLiteral(" s"));
+            fenster_.statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') + QStringLiteral(" s"));
         if (shell.schnellerrefresh == 0)
             auswahlueberlagern();
         gummibandstift(flaechenleinwand);
@@ -307,12 +367,12 @@ void TFenster::Figurzeichnen()
                                       ? QRect(n.links, n.oben, begrenzt(int64_t(n.rechts) - n.links),
                                               begrenzt(int64_t(n.unten) - n.oben))
                                       : QRect(0, 0, breite, hoehe);
-            ansicht().Zeichenflaeche->pufferkopieren(hintergrundbild, bereich);
+            Zeichenflaeche->pufferkopieren(hintergrundbild, bereich);
             auswahlueberlagern();
         } catch (...) {
         }
     } else {
-        ansicht().Zeichenflaeche->anzeigen();
+        Zeichenflaeche->anzeigen();
     }
 
     flaeche.letztebildbreite = breite;
@@ -324,26 +384,26 @@ void TFenster::Figurzeichnen()
     // The clip of a partial redraw applies to this call only.
     ziel.clipentfernen();
     flaechenleinwand.clipentfernen();
-    komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
-    komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+    fenster_.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
+    fenster_.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
 }
 
 // --- Single objects and the selection frame ---------------------------------
 
-void TFenster::objektzeichnen(int32_t eintrag)
+void TZeichnungsansicht::objektzeichnen(int32_t eintrag)
 {
     objektzeichnen(eintrag, 1);
 }
 
-void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
+void TZeichnungsansicht::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
 {
     if (bildaufbau.objektzeichnenaus != 0 || zeichnunglaeuft())
         return;
     bildaufbau.druckhochaufloesend = 0;
-    const int32_t breite = ansicht().Zeichenflaeche->width();
-    const int32_t hoehe = ansicht().Zeichenflaeche->height();
+    const int32_t breite = Zeichenflaeche->width();
+    const int32_t hoehe = Zeichenflaeche->height();
     const bool inpuffer = shell.schnellerrefresh == 1;
-    Leinwand &ziel = inpuffer ? rueckpufferleinwand() : ansicht().Zeichenflaeche->leinwand();
+    Leinwand &ziel = inpuffer ? rueckpufferleinwand() : Zeichenflaeche->leinwand();
     try {
         // A clip of the whole surface removes one left by a partial redraw.
         ziel.clipregionsetzen(Leinwandregion::rechteck(0, 0, breite, hoehe));
@@ -374,11 +434,11 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     if (aktualisieren == 1)
         fangkreuzzeichnen();
     if (!inpuffer)
-        ansicht().Zeichenflaeche->anzeigen();
+        Zeichenflaeche->anzeigen();
 
     if (inpuffer && aktualisieren == 1) {
         try {
-            ansicht().Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(0, 0, breite, hoehe));
+            Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(0, 0, breite, hoehe));
             fadenkreuzvergessen();
             auswahlueberlagern();
         } catch (...) {
@@ -386,19 +446,19 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     }
 }
 
-void TFenster::rahmenzeichnen()
+void TZeichnungsansicht::rahmenzeichnen()
 {
     // The node tools show their own marks instead.
     if (global.funktion != 701 && global.funktion != 702)
         auswahlrahmenzeichnen();
 }
 
-void TFenster::rahmenloeschen()
+void TZeichnungsansicht::rahmenloeschen()
 {
     auswahlrahmenloeschen();
 }
 
-void TFenster::Timer5Timer()
+void TZeichnungsansicht::Timer5Timer()
 {
     // Every drawing of the tick goes straight onto the surface; the back
     // buffer keeps the objects as they are.
@@ -455,14 +515,14 @@ void TFenster::Timer5Timer()
 
 // --- Painting ------------------------------------------------------------------
 
-void TFenster::rueckpufferzeigen()
+void TZeichnungsansicht::rueckpufferzeigen()
 {
-    ansicht().Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(QPoint(0, 0), ansicht().Zeichenflaeche->size()));
+    Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(QPoint(0, 0), Zeichenflaeche->size()));
     fadenkreuzvergessen();
     auswahlueberlagern();
 }
 
-void TFenster::ZeichenflaechePaint()
+void TZeichnungsansicht::ZeichenflaechePaint()
 {
     // While a file loads or a render runs the surface keeps its last picture.
     if (global.dateiladen == 1 || zeichnunglaeuft())
@@ -479,14 +539,14 @@ void TFenster::ZeichenflaechePaint()
     }
 }
 
-void TFenster::repainttimerTimer()
+void TZeichnungsansicht::repainttimerTimer()
 {
     repainttimer->stop();
     if (global.dateiladen == 1 || zeichnunglaeuft())
         return;
     // A surface that has grown since the last redraw shows parts the back
     // buffer does not hold.
-    if (ansicht().Zeichenflaeche->width() > flaeche.letztebildbreite || ansicht().Zeichenflaeche->height() > flaeche.letztebildhoehe) {
+    if (Zeichenflaeche->width() > flaeche.letztebildbreite || Zeichenflaeche->height() > flaeche.letztebildhoehe) {
         Figurzeichnen();
         return;
     }
@@ -496,22 +556,28 @@ void TFenster::repainttimerTimer()
 void TFenster::SchnellerRefresh1Click()
 {
     shell.schnellerrefresh = 1;
-    Figurzeichnen();
+    ansicht().Figurzeichnen();
     eckpanelfaerben(*this, palette().color(QPalette::Button));
 }
 
 void TFenster::LangsamerRefresh1Click()
 {
     shell.schnellerrefresh = 0;
-    Figurzeichnen();
+    ansicht().Figurzeichnen();
     eckpanelfaerben(*this, QColor(0, 0, 255));
+}
+
+void TFenster::Bildneuaufbauen1Click()
+{
+    ansicht().Figurzeichnen();
 }
 
 void TFenster::Timer3Timer()
 {
     // The symbol catalogue's "Informationen" and delete buttons follow its
     // list (looked up in the panel: the dialogs reuse the names).
-    const auto *panel = ansicht().Zeichenbereich ? ansicht().Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
+    QWidget *bereich = ansicht().Zeichenbereich;
+    const auto *panel = bereich ? bereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
     const auto *liste = panel ? panel->findChild<QListWidget *>(QStringLiteral("Symbollistbox")) : nullptr;
     if (!liste)
         return;

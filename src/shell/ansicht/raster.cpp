@@ -107,9 +107,9 @@ void rasterpunktezeichnen()
     const int32_t breite = fenster.ansicht().Zeichenflaeche->width();
     const int32_t hoehe = fenster.ansicht().Zeichenflaeche->height();
     if (shell.schnellerrefresh == 1) {
-        if (fenster.hintergrundbild.width() < breite || fenster.hintergrundbild.height() < hoehe)
+        if (fenster.ansicht().hintergrundbild.width() < breite || fenster.ansicht().hintergrundbild.height() < hoehe)
             return; // no back buffer of the surface's size yet: nothing to paint on
-        Leinwandbild puffer(&fenster.hintergrundbild);
+        Leinwandbild puffer(&fenster.ansicht().hintergrundbild);
         rasterpunktezeichnen(puffer, breite, hoehe);
     } else {
         rasterpunktezeichnen(fenster.ansicht().Zeichenflaeche->leinwand(), breite, hoehe);
@@ -117,7 +117,7 @@ void rasterpunktezeichnen()
     }
 }
 
-void TFenster::rasterzeichnen()
+void TZeichnungsansicht::rasterzeichnen()
 {
     rasterpunktezeichnen();
 }

@@ -86,7 +86,7 @@ void umschalten(TFenster &f, const char *menue, bool festan = false)
     const Anzeigeschalter &zeile = schalterzeile(menue);
     *zeile.schalter = festan ? 1 : umgeschaltet(*zeile.schalter);
     if (zeile.neuzeichnen)
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     zeilezeigen(f, zeile);
 }
 
@@ -109,7 +109,7 @@ void fangknoepfeaktivieren(TFenster &f)
 void blattansichtanwenden(TFenster &f)
 {
     blattansichtbefehlesetzen(f);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void koordinatenanzeigesetzen(TFenster &f, uint8_t art)
@@ -333,19 +333,19 @@ void Raster3Click(TFenster &f)
     }
     markieren(f, "Raster3", an);
     if (!an) {
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         return;
     }
     // The grid goes over the current picture.
-    f.rasterzeichnen();
+    f.ansicht().rasterzeichnen();
     if (!shell.schnellerrefresh)
         return;
     TZeichenflaeche &flaeche = *f.ansicht().Zeichenflaeche;
-    flaeche.pufferkopieren(f.hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
+    flaeche.pufferkopieren(f.ansicht().hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
     // The copy covered the XOR frame: it is drawn again.
     if (speicher.auswahlvorhanden && global.funktion != 120 && !global.importaktiv && !speicher.beschaeftigt &&
         !speicher.dateioperation)
-        f.rahmenzeichnen();
+        f.ansicht().rahmenzeichnen();
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         punktmarkenzeichnen();
@@ -385,7 +385,7 @@ void ToolButton185Click(TFenster &f)
         global.rastersichtbar = 0;
         markieren(f, "Raster3", false);
         markieren(f, "ToolButton11", false);
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
 }
 
@@ -426,7 +426,7 @@ void Layoutansicht1Click(TFenster &f)
 void Bildschirmrefresh1Click(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Winkelraster1Click(TFenster &f)

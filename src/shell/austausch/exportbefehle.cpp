@@ -16,7 +16,7 @@ namespace {
 void neuzeichnen(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 } // namespace

@@ -168,7 +168,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
     if (!ergebnis.gelesen) {
         meldungzeigen(ergebnis.fehler, Meldungsart::Fehler);
         ebenenlistenfuellen();
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         return;
     }
     global.aktiverplanteil = cadimport.importebene;
@@ -204,7 +204,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
     speicher.geaendert = 1;
     f.Vollbild();
     ebenenlistenfuellen();
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 namespace {

@@ -402,7 +402,7 @@ void Wndeberechnen1Click(TFenster &f)
     waendeberechnen();
     // The new outlines are shown at once.
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 TBSimport &binderform(TFenster &f)

@@ -40,7 +40,7 @@ void duplikatesuchen(TFenster &f, const Duplikatsuche &suche)
         return;
     suche.suche();
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void Eigenschaftenersetzen1Click(TFenster &f)
     if (!dialog->ersetzt())
         return;
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 namespace {

@@ -86,7 +86,7 @@ QByteArray dateilesen(const QString &name)
 void vollbild(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void rahmeninauswahl()
@@ -105,9 +105,9 @@ void eingefuegteszeigen(TFenster &f, int32_t position)
     if (position <= 0)
         return;
     neueneintragstempeln(position, 1);
-    f.objektzeichnen(position);
+    f.ansicht().objektzeichnen(position);
     auswahlauswerten();
-    f.rahmenzeichnen();
+    f.ansicht().rahmenzeichnen();
     f.pfeilaktiv();
 }
 
@@ -117,7 +117,7 @@ void bildeinfuegen(TFenster &f, QImage bild)
 {
     if (speicher.auswahlvorhanden == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     bild = bild.convertToFormat(QImage::Format_RGB888);
     if (bild.isNull())
@@ -147,7 +147,7 @@ void vektorbildeinfuegen(TFenster &f, const QByteArray &svg)
     }
     if (speicher.auswahlvorhanden == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     undoschrittanlegen();
     f.pfeilaktiv();
@@ -178,7 +178,7 @@ void planeinfuegen(TFenster &f)
 {
     if (speicher.auswahlvorhanden == 1 || global.rahmensichtbar == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     if (speicher.dateioperation != 0)
         return;
@@ -226,7 +226,7 @@ void symbolvorbereiten(TFenster &f)
 {
     if (speicher.auswahlvorhanden == 1 || global.rahmensichtbar == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
 }
 
@@ -285,7 +285,7 @@ void rahmenschnitt(TFenster &f, void (*schnitt)(double, double, double, double))
     global.teilmarkiertverschieben = 0;
     f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
     global.rahmenaufgezogen = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void ausschneiden2(TFenster &f) { Ausschneiden2Click(f); }
@@ -536,7 +536,7 @@ void VerschiebenteilmarkierterObjekte1Click(TFenster &f)
     global.neuzeichenbereich = {pixelrunden(x1 / z) - 10, pixelrunden(y1 / z) - 10, pixelrunden(x2 / z) + 10,
                                 pixelrunden(y2 / z) + 10};
     global.teilbild = 1;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
     f.komponenteaktivieren(QStringLiteral("Rahmenheraustrennen1"),
                            speicher.auswahlvorhanden == 1 && global.rahmenaufgezogen == 1);
     if (speicher.auswahlvorhanden == 1)

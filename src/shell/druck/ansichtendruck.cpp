@@ -175,7 +175,7 @@ void TAnsichtendrucken::Button25Click()
     }
     // The screen shows the drawing with its own display settings again.
     if (fenster)
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     if (fehler)
         meldungzeigen(QStringLiteral("Beim Drucken der Ansichten ist ein Fehler aufgetreten.\n"
                                      "Der Druck wurde abgebrochen, die vorherige Ansicht ist wiederhergestellt."),

@@ -106,7 +106,7 @@ void druckereinrichten(TFenster *fenster)
     druckereinrichtungausfuehren(*drucker); // what it returns is not looked at
     druckformatabgleichen();
     if (global.layoutansicht == 1 && fenster)
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     aktivendruckerspeichern();
 }
 
@@ -132,7 +132,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
     if (!drucker) {
         // Nothing is printed and no print input changes.
         keindruckermelden();
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
         return;
     }
 
@@ -201,7 +201,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
                           Meldungsart::Fehler);
         }
     }
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }
 
 void Zeichenstifte1Click(TFenster &fenster)
@@ -220,7 +220,7 @@ void Linienstilbearbeiten1Click(TFenster &fenster)
 {
     if (!freihanddialogzeigen())
         return;
-    fenster.Figurzeichnen(); // whatever the dialog returned
+    fenster.ansicht().Figurzeichnen(); // whatever the dialog returned
 }
 
 void ansichtabrufen(TFenster &, int n)

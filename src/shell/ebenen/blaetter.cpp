@@ -211,7 +211,7 @@ void blattaktivierenClick(TFenster &f, int blatt)
 {
     blattaktivieren(blatt);
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void NeuesBlatt1Click(TFenster &f)
@@ -223,7 +223,7 @@ void NeuesBlatt1Click(TFenster &f)
         speicher.geaendert = 1;
     }
     blattstatussetzen(f);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void AktuellesBlatt1Click(TFenster &)
@@ -256,7 +256,7 @@ void AktuellesBlattlschen1Click(TFenster &f)
     blattentfernen();
     blattstatussetzen(f);
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void SpeedButton63Click(TFenster &f)
@@ -304,7 +304,7 @@ void Blattrand1Click(TFenster &f)
     global.blatty = blattmittey(global.blatthoehe);
     setblatt();
     if (global.layoutansicht == 1)
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
 }
 
 void Ansichtmerken1Click(TFenster &f)

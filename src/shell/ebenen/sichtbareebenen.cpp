@@ -147,7 +147,7 @@ void TPlanteile::Button1Click()
     accept();
     if (TFenster *f = fenster()) {
         global.teilbild = 0;
-        f->Figurzeichnen();
+        f->ansicht().Figurzeichnen();
         initabstandpanel(*f);
         initabstandpanel2(*f);
     }
@@ -198,7 +198,7 @@ void TFolien::Button1Click()
     accept();
     if (TFenster *f = fenster()) {
         global.teilbild = 0;
-        f->Figurzeichnen();
+        f->ansicht().Figurzeichnen();
     }
     meldewege().listen->ebenenmanageraktualisieren();
 }

@@ -66,8 +66,8 @@ void TFenster::FormDeactivate()
     toolboxcursor();
     shell.fensteraktiv = 0;
     global.mausstopp = 1;
-    timer1an_ = Timer1->isActive();
-    timer2an_ = Timer2->isActive();
+    timer1an_ = ansicht().Timer1->isActive();
+    timer2an_ = ansicht().Timer2->isActive();
     zeitgeberaufgezeichnet_ = true;
 }
 
@@ -78,8 +78,8 @@ void TFenster::ApplicationActivate()
     global.gummibandy = -1.0;
     global.mausstopp = 1;
     if (zeitgeberaufgezeichnet_) {
-        timer1an_ ? Timer1->start() : Timer1->stop();
-        timer2an_ ? Timer2->start() : Timer2->stop();
+        timer1an_ ? ansicht().Timer1->start() : ansicht().Timer1->stop();
+        timer2an_ ? ansicht().Timer2->start() : ansicht().Timer2->stop();
     }
 }
 

@@ -216,7 +216,7 @@ void TFenster::steuerelementeanlegen()
     }
 
     zeitgeberanlegen();
-    neuzeichnenanlegen();
+    ansicht().neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     // View bars, the layer bar (first: the sheet panel sits in it), the
     // sheets, the selection buttons.
@@ -277,8 +277,7 @@ void TFenster::startzustandherstellen()
     zeitgeberaufgezeichnet_ = false;
     timer1an_ = timer2an_ = false;
     tastenzustand = {};
-    rueckpuffer_.reset();
-    hintergrundbild.fill(Qt::white);
+    ansicht().rueckpufferleeren();
     // The surface takes whatever size the window's layout gives it.
     ansicht().Zeichenflaeche->setMinimumSize(0, 0);
     ansicht().Zeichenflaeche->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

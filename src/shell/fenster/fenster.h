@@ -32,8 +32,6 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 
-class Leinwand;
-class Leinwandbild;
 
 class TFenster : public QMainWindow
 {
@@ -55,7 +53,7 @@ public:
     QLineEdit *dummy = nullptr;             // hidden focus field of the status line
     QToolButton *ToolButton50 = nullptr;    // "Kontextsensitive Hilfe"
     QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
-    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr,
+    QTimer *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr,
            *pantimer = nullptr;
 
     // --- Services the file commands provide (filled by them; tests use fakes) ---
@@ -77,19 +75,6 @@ public:
     QStringList befehlszeile;
 
     // --- Drawing surface ---
-    // The back buffer: the drawing without the XOR overlays. Never resized
-    // below the surface's size.
-    QImage hintergrundbild;
-    // Redraws the surface from the drawing and copies it to the screen.
-    void Figurzeichnen();
-    // Draws one entry of the drawing order over what is shown.
-    void objektzeichnen(int32_t eintrag);
-    // The selection frame, an XOR figure on the surface only.
-    void rahmenzeichnen();
-    void rahmenloeschen();
-    // Grid and rulers over the current picture.
-    void rasterzeichnen();
-    void linealzeichnen();
     // Scrolls so that the drawing point (drawing units) is at the centre.
     void zentriere(double x, double y);
     void toolboxcursor();
@@ -163,24 +148,11 @@ public:
 
     // --- Redraw and painting (the surface's paint handler, its timers) ---
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
-    QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
-    QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
     QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
-    // One entry over what is shown; aktualisieren = 1 also shows it with the
-    // overlays (with double buffering), 0 only draws it into the target.
-    void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
-    // The back buffer's canvas (the back buffer at least as large as the surface).
-    Leinwand &rueckpufferleinwand();
-    // The whole back buffer onto the surface, then the selection frame and
-    // the point marks again.
-    void rueckpufferzeigen();
-    void ZeichenflaechePaint();
-    void repainttimerTimer();
-    void Timer5Timer();
     void Timer3Timer();
     void SchnellerRefresh1Click();
     void LangsamerRefresh1Click();
-    void Bildneuaufbauen1Click() { Figurzeichnen(); }
+    void Bildneuaufbauen1Click();
     // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
     // help topics the menu table shows): one undo step with a full redraw.
     void ToolButton21Click();
@@ -297,8 +269,6 @@ public:
     void Kontexthilfe1Click();
     void Importieren1Click() {}
     void Exportieren1Click() {}
-    void Timer1Timer();
-    void Timer2Timer();
     void pantimerTimer();
 
     // --- Status line, keyboard state and display switches (cursor) ---
@@ -407,11 +377,6 @@ private:
     void zeitgeberstarten();
     void zeitgeberanhalten();
 
-    void neuzeichnenanlegen();
-    void rueckpufferbereitstellen();
-    void auswahlueberlagern();
-    void blattbeschriftungsetzen();
-    std::unique_ptr<Leinwandbild> rueckpuffer_;
 
     TZeichnungsansicht *ansicht_ = nullptr;
     Fensteroberflaeche *oberflaeche_ = nullptr;

@@ -435,7 +435,7 @@ bool Fensteroberflaeche::ersterpunktfeldfokus()
 
 void Fensteroberflaeche::figurzeichnen()
 {
-    fenster_->Figurzeichnen();
+    fenster_->ansicht().Figurzeichnen();
 }
 
 // The outline preview of the selection, also the selection evaluation's
@@ -545,7 +545,7 @@ QSize Fensteroberflaeche::flaechengroesse()
 void Fensteroberflaeche::pufferbildzeigen()
 {
     if (shell.schnellerrefresh == 1)
-        fenster_->rueckpufferzeigen();
+        fenster_->ansicht().rueckpufferzeigen();
 }
 
 void Fensteroberflaeche::rollbalkensetzen()
@@ -555,29 +555,29 @@ void Fensteroberflaeche::rollbalkensetzen()
 
 void Fensteroberflaeche::objektzeichnen(int32_t position)
 {
-    fenster_->objektzeichnen(position);
+    fenster_->ansicht().objektzeichnen(position);
 }
 
 void Fensteroberflaeche::hervorhebungstarten()
 {
-    if (fenster_->Timer5 && !fenster_->Timer5->isActive())
-        fenster_->Timer5->start();
+    if (fenster_->ansicht().Timer5 && !fenster_->ansicht().Timer5->isActive())
+        fenster_->ansicht().Timer5->start();
 }
 
 void Fensteroberflaeche::hervorhebungbeenden()
 {
-    if (!fenster_->Timer5 || !fenster_->Timer5->isActive())
+    if (!fenster_->ansicht().Timer5 || !fenster_->ansicht().Timer5->isActive())
         return;
     // The tick that ends the blinking draws the picks normally and stops
     // the timer; it runs at once.
     global.blinkenbeenden = 1;
-    fenster_->Timer5Timer();
-    fenster_->Timer5->stop();
+    fenster_->ansicht().Timer5Timer();
+    fenster_->ansicht().Timer5->stop();
 }
 
 void Fensteroberflaeche::rahmenloeschen()
 {
-    fenster_->rahmenloeschen();
+    fenster_->ansicht().rahmenloeschen();
 }
 
 void Fensteroberflaeche::punktmarkenloeschen()
@@ -597,7 +597,7 @@ void Fensteroberflaeche::griffpunktezeigen()
 
 void Fensteroberflaeche::rahmenzeichnen()
 {
-    fenster_->rahmenzeichnen();
+    fenster_->ansicht().rahmenzeichnen();
 }
 
 void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)
@@ -612,7 +612,7 @@ void Fensteroberflaeche::rueckpufferzeigen()
     // The picture of a long render so far, without the overlays. Without
     // double buffering the surface shows its own picture, not the buffer's.
     if (shell.schnellerrefresh == 1)
-        fenster_->ansicht().Zeichenflaeche->pufferkopieren(fenster_->hintergrundbild, fenster_->ansicht().Zeichenflaeche->rect());
+        fenster_->ansicht().Zeichenflaeche->pufferkopieren(fenster_->ansicht().hintergrundbild, fenster_->ansicht().Zeichenflaeche->rect());
 }
 
 int Fensteroberflaeche::ladenabbruchfragen()

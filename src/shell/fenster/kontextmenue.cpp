@@ -215,7 +215,7 @@ void ziehsymboleinsetzen(TFenster &f)
         return;
     symboldatei.oeffnendateiname = eingabe.ziehsymbol;
     auswahlaufheben();
-    f.rahmenloeschen();
+    f.ansicht().rahmenloeschen();
     symboldateilesen();
     auswahlauswerten();
     symbolmassstabanpassen();
@@ -264,6 +264,6 @@ void ziehsymbolablegen(TFenster &f, int x, int y)
     auswahlauswerten();
     f.pfeilaktiv();
     global.teilbild = 0;
-    f.Figurzeichnen();
-    f.rahmenzeichnen();
+    f.ansicht().Figurzeichnen();
+    f.ansicht().rahmenzeichnen();
 }

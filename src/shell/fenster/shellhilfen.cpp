@@ -226,15 +226,11 @@ const struct
     bool an;
     void (TFenster::*handler)();
 } zeitgebertabelle[] = {
-    {&TFenster::Timer1, "Timer1", 500, true, &TFenster::Timer1Timer},
-    {&TFenster::Timer2, "Timer2", 1000, true, &TFenster::Timer2Timer},
     {&TFenster::Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
     {&TFenster::Timer7, "Timer7", 50, false, nullptr},
     {&TFenster::Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
     {&TFenster::pantimer, "pantimer", 10, false, &TFenster::pantimerTimer},
-    // The surface's repaint timer, the blinking and the catalogue buttons.
-    {&TFenster::repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
-    {&TFenster::Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
+    // The catalogue buttons.
     {&TFenster::Timer3, "Timer3", 1000, true, &TFenster::Timer3Timer},
 };
 
@@ -242,6 +238,7 @@ const struct
 
 void TFenster::zeitgeberanlegen()
 {
+    ansicht().zeitgeberanlegen();
     for (const auto &z : zeitgebertabelle) {
         auto *t = new QTimer(this);
         t->setObjectName(QString::fromLatin1(z.name));
@@ -254,6 +251,7 @@ void TFenster::zeitgeberanlegen()
 
 void TFenster::zeitgeberstarten()
 {
+    ansicht().zeitgeberstarten();
     for (const auto &z : zeitgebertabelle)
         z.an ? (this->*z.zeitgeber)->start() : (this->*z.zeitgeber)->stop();
     // The arrow keys' scrolling looks every 10 ms whether a key is held.
@@ -263,23 +261,14 @@ void TFenster::zeitgeberstarten()
 
 void TFenster::zeitgeberanhalten()
 {
+    if (ansicht_)
+        ansicht_->zeitgeberanhalten();
     for (const auto &z : zeitgebertabelle)
         if (QTimer *t = this->*z.zeitgeber)
             t->stop();
     for (QTimer *t : {cursortimer, doppelklicktimer})
         if (t)
             t->stop();
-}
-
-void TFenster::Timer1Timer()
-{
-    // Tool previews resume after a dialog, a pan or a wheel turn.
-    global.mausstopp = 0;
-}
-
-void TFenster::Timer2Timer()
-{
-    Timer2->stop();
 }
 
 void TFenster::pantimerTimer()

@@ -188,9 +188,9 @@ void infoanzeigenvorbereiten(TFenster &fenster)
 {
     fenster.ansicht().cursorclip(false);
     if (speicher.auswahlvorhanden == 1)
-        fenster.rahmenloeschen();
+        fenster.ansicht().rahmenloeschen();
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     mausnachrichtverwerfen();
 }
 
@@ -198,7 +198,7 @@ void infoabschliessen(TFenster &fenster, bool mausstoppsetzen)
 {
     auswahlaufheben();
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     if (mausstoppsetzen)
         global.mausstopp = 1;
     global.infodialogaktiv = 0;
@@ -209,7 +209,7 @@ Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag)
 {
     const Infoattribute gemerkt{global.stift, global.linienstil, global.farbe, global.aktivefolie};
     global.radiermodus = 1;
-    fenster.objektzeichnen(eintrag);
+    fenster.ansicht().objektzeichnen(eintrag);
     global.radiermodus = 0;
     infoschrittanlegen(eintrag);
     return gemerkt;
@@ -229,7 +229,7 @@ void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoa
 {
     auswahlsetzen(eintrag, 0);
     speicher.auswahlvorhanden = 0;
-    fenster.objektzeichnen(eintrag);
+    fenster.ansicht().objektzeichnen(eintrag);
     global.stift = gemerkt.stift;
     global.linienstil = gemerkt.linienstil;
     global.farbe = gemerkt.farbe;

@@ -131,7 +131,7 @@ void farbwerkzeugbeenden(TFenster &f, uint16_t funktion)
 {
     global.infodialogaktiv = 0;
     global.funktion = funktion;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // One undo step before a change of the selection: every assignment after it
@@ -640,14 +640,14 @@ void SpeedButton39Click(TFenster &f)
     if (!feld)
         return;
     transparenzzuweisen(transparenzbyteberechnen(feld->value()));
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Transparenz1Click(TFenster &f)
 {
     global.transparenzanzeigen = global.transparenzanzeigen ? 0 : 1;
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
     f.komponentemarkieren(QStringLiteral("Transparenz1"), global.transparenzanzeigen != 0);
 }
 

@@ -67,7 +67,7 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
     // What was selected before stays where it is.
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     undoschrittanlegen();
     const double z = global.zoomfaktor;
@@ -222,7 +222,7 @@ void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
     speicher.auswahlvorhanden = 1;
     global.neuzeichenbereich = auswahlpixelbereich();
     global.teilbild = 1;
-    f.Figurzeichnen();
-    f.rahmenzeichnen();
+    f.ansicht().Figurzeichnen();
+    f.ansicht().rahmenzeichnen();
     f.pfeilaktiv();
 }

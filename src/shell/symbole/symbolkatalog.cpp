@@ -483,9 +483,9 @@ void SymbollistboxClick(TFenster &f)
     if (pfad.isEmpty())
         return;
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
         auswahlaufheben();
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
     symbolkatalog.aktsymbol = pfad;
     if (auto *anpassen = element<QCheckBox>(f, "CheckBox2"))
@@ -580,8 +580,8 @@ void Definieren1Click(TFenster &f)
                               Meldungsart::Fehler);
             }
             auswahlaufheben();
-            f.rahmenloeschen();
-            f.Figurzeichnen();
+            f.ansicht().rahmenloeschen();
+            f.ansicht().Figurzeichnen();
             f.wartecursor(false);
             if (geschrieben) {
                 statuszeigen(f, QStringLiteral(" ") + name);

@@ -280,7 +280,7 @@ void TFenster::doppelklickausfuehren(int32_t x, int32_t y)
 {
     clr();
     if (speicher.auswahlvorhanden) {
-        rahmenloeschen();
+        ansicht().rahmenloeschen();
         auswahlaufheben();
     }
     if (global.rahmensichtbar) {
@@ -411,7 +411,7 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
             int32_t anfang = global.gewaehltesobjekt;
             gruppeauswaehlen(global.gewaehltesobjekt, 1, 1, anfang);
             global.gewaehltesobjekt = anfang;
-            Figurzeichnen();
+            ansicht().Figurzeichnen();
         }
         if (werkzeugin(art, {1, 3, 5, 4, 7, 16, 38})) {
             meldewege().zeichnung->griffpunktezeigen();
@@ -421,7 +421,7 @@ void TFenster::rechtsklickmenue(int32_t x, int32_t y)
             pfeilaktiv();
         } else {
             auswahlauswerten();
-            rahmenzeichnen();
+            ansicht().rahmenzeichnen();
         }
     }
     global.punkt1x = x;
@@ -517,7 +517,7 @@ void TFenster::werkzeugbewegen(int32_t x, int32_t y)
         if (speicher.auswahlvorhanden && !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
             makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
             auswahlaufheben();
-            rahmenloeschen();
+            ansicht().rahmenloeschen();
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
         }
@@ -694,7 +694,7 @@ void TFenster::freihandbeenden(int32_t x, int32_t y)
         pfeilesetzen(eintrag, 0, 0);
         erstellschrittsetzen(eintrag, speicher.undoschritt);
         tauschschrittsetzen(eintrag, 0);
-        objektzeichnen(eintrag, 1);
+        ansicht().objektzeichnen(eintrag, 1);
     }
     eingabe.freihandaktiv = 0;
 }

@@ -392,7 +392,7 @@ void TFenster::escapekette()
         clr();
         global.ersterpunkt = 1;
         if (trimmen.werkzeugauswahlanzahl > 0) {
-            Figurzeichnen();
+            ansicht().Figurzeichnen();
             trimmen.werkzeugauswahlanzahl = 0;
         }
         break;
@@ -440,7 +440,7 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
         if (global.funktion == 39 && makrowarten.makrosymbolverschieben == 1 && makrowarten.makrosymbolanker != 5) {
             uint16_t &anker = makrowarten.makrosymbolanker;
             anker = anker >= 4 ? 0 : anker + 1;
-            Figurzeichnen();
+            ansicht().Figurzeichnen();
         }
         if (global.funktion == 119) {
             // The drag preview goes (pfeilvorschau2zeichnen of the pointer

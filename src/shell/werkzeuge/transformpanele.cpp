@@ -400,14 +400,14 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     b.unten = std::max(b.unten, neu.unten);
     if (global.funktion == spiegelwerkzeug) {
         global.teilbild = 0;
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         if (kopie && global.auswahlaktiv)
-            f.rahmenzeichnen();
+            f.ansicht().rahmenzeichnen();
         return;
     }
     global.teilbild = 1;
     f.pause(1);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
     f.pause(1);
     f.clr();
     global.gummibandx = global.gummibandy = -1.0;
@@ -1161,7 +1161,7 @@ void panelmodusaus(TFenster &f)
     // Double buffering: the back buffer wipes any XOR residue; the selection
     // frame and the point marks come back with it.
     if (shell.schnellerrefresh == 1)
-        f.rueckpufferzeigen();
+        f.ansicht().rueckpufferzeigen();
 }
 
 void transformpaneleanlegen(TFenster &f)

@@ -59,7 +59,7 @@ void TFenster::startparameter()
             meldewege().zeichnung->punktmarkenloeschen();
             auswahlbereichvormerken();
             auswahlaufheben();
-            Figurzeichnen();
+            ansicht().Figurzeichnen();
         }
         komponentesichtbar(QStringLiteral("CheckBox29"), f == 144); // "Ankerlinien anzeigen"
         if (!werkzeugin(f, {601, 602, 142})) {
@@ -232,7 +232,7 @@ void TFenster::clr()
         global.gummibandy = -1.0;
         if (global.auswahlaktiv == 1 && global.tastaturpunkt == 0) {
             if (global.zoomauswahlhalten != 1) {
-                rahmenloeschen();
+                ansicht().rahmenloeschen();
                 auswahlaufheben();
             }
             global.auswahlaktiv = 0;
