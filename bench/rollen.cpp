@@ -51,7 +51,7 @@ void BM_Rollschritt(benchmark::State &state)
     global.zoomfaktor = 0.5;
     speicher.ursprungx = 50;
     speicher.ursprungy = 50;
-    fenster.rollbalkensetzen();
+    fenster.ansicht().rollbalkensetzen();
     TRollbalken &balken = *fenster.ansicht().hscrollbar;
     const int schritt = balken.singleStep();
     int richtung = 1;

@@ -113,7 +113,7 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = ux;
         speicher.ursprungy = uy;
-        fenster->rollbalkensetzen();
+        fenster->ansicht().rollbalkensetzen();
     }
 };
 
@@ -214,7 +214,7 @@ TEST_F(Ansicht, AusschnittEinpassen)
     for (const auto &f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2);
         ansichtsetzen(2.0, 300, 400);
-        fenster->ausschnitteinpassen(f.x1, f.y1, f.x2, f.y2);
+        fenster->ansicht().ausschnitteinpassen(f.x1, f.y1, f.x2, f.y2);
         EXPECT_NEAR(global.zoomfaktor, f.zoom, 1e-12);
         EXPECT_EQ(speicher.ursprungx, f.ux);
         EXPECT_EQ(speicher.ursprungy, f.uy);
@@ -530,7 +530,7 @@ TEST_F(Ansicht, RollgrenzenUndHalberPixel)
     EXPECT_EQ(speicher.ursprungx, 9200);
     // 12000 units visible: the origin goes below 0.
     ansichtsetzen(15.0, 0, 0);
-    fenster->hScrollBarChange();
+    fenster->ansicht().hScrollBarChange();
     EXPECT_EQ(speicher.ursprungx, -2000);
     // Less than half a pixel: nothing is redrawn.
     ansichtsetzen(4.0, 1000, 1000);
@@ -549,7 +549,7 @@ TEST_F(Ansicht, ZentrierenBegrenztDenUrsprung)
     } faelle[] = {{100, 100, 0, 0}, {9900, 9900, 9200, 9400}, {5000, 5000, 4600, 4700}};
     for (const auto &f : faelle) {
         global.zoomfaktor = 1.0;
-        fenster->zentriere(f.x, f.y);
+        fenster->ansicht().zentriere(f.x, f.y);
         EXPECT_EQ(speicher.ursprungx, f.ux);
         EXPECT_EQ(speicher.ursprungy, f.uy);
         EXPECT_EQ(fenster->ansicht().hscrollbar->position(), f.ux);

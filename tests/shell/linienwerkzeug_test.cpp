@@ -504,7 +504,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
         {"Verkleinern", [](TFenster &f) { f.Verkleinern1Click(); }},
         {"waagrecht rollen", [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
         {"senkrecht rollen", [](TFenster &f) { f.ansicht().vscrollbar->positionsetzen(f.ansicht().vscrollbar->position() + 200); }},
-        {"Mausrad", [](TFenster &f) { f.mausradbewegt(true); }},
+        {"Mausrad", [](TFenster &f) { f.ansicht().mausradbewegt(true); }},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
@@ -888,7 +888,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, GrenzenDesZoomsMitDemMausrad)
         ansicht(1.0, 2000, 2000);
         bewegen({400, 300});
         for (int i = 0; i < 40; ++i) {
-            fenster->mausradbewegt(hinein);
+            fenster->ansicht().mausradbewegt(hinein);
             QTest::qWait(6); // the wheel zooms at most once per 5 ms
         }
         global.mausstopp = 0;

@@ -35,7 +35,7 @@ TEST_F(Zeichenbereich, GrundrissImBlattMitLinealenUndRaster)
     global.rastersichtbar = 1;
     global.linealsichtbar = 1;
     fenster->ansicht().zeichenflaechezeigen();
-    fenster->blatteinpassen();
+    fenster->ansicht().blatteinpassen();
     QApplication::processEvents();
     ASSERT_TRUE(fenster->ansicht().linealobenpanel->isVisible());
 

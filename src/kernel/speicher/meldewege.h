@@ -196,6 +196,8 @@ class Listenanzeige
 {
 public:
     virtual ~Listenanzeige() = default;
+    // Redraws the previews of the line-style form when it exists.
+    virtual void linienstilvorschauenzeichnen() {}
     // Rebuilds the views tab bar from the stored view names; selects tab k
     // of it (0 "Freie Ansicht").
     virtual void ansichtsreiterfuellen() {}
@@ -310,8 +312,6 @@ public:
     // The small XOR point marker (a diagonal cross) at window pixel
     // (x / zoomfaktor, y / zoomfaktor); a second call erases it.
     virtual void marker(double /*x*/, double /*y*/) {}
-    // Redraws the previews of the line-style form when it exists.
-    virtual void linienstilvorschauenzeichnen() {}
     // Sets the scroll bars from the origin and zoom; redraws unless a view
     // is being applied.
     virtual void rollbalkensetzen() {}

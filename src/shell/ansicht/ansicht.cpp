@@ -252,7 +252,7 @@ double aeusserezoomgrenze(double z, int breite, int hoehe)
 
 // --- Zoom commands ----------------------------------------------------------
 
-void TFenster::blatteinpassen()
+void TZeichnungsansicht::blatteinpassen()
 {
     ausschnitteinpassen(global.blattx - blattrandx, global.blatty - blattrandy,
                         double(global.blattx) + global.blattbreite + blattrandx,
@@ -286,26 +286,26 @@ void mittezoomen(TFenster &fenster, bool hinein)
     if (!hinein)
         global.teilbild = 0;
     if (hinein || global.zoomfaktor != z0)
-        fenster.zentriere(mittex, mittey);
+        fenster.ansicht().zentriere(mittex, mittey);
     mitnahme.zurueck();
 }
 
 } // namespace
 
-void TFenster::ansichtvergroessern()
+void TZeichnungsansicht::ansichtvergroessern()
 {
-    mittezoomen(*this, true);
+    mittezoomen(fenster_, true);
 }
 
-void TFenster::ansichtverkleinern()
+void TZeichnungsansicht::ansichtverkleinern()
 {
-    mittezoomen(*this, false);
+    mittezoomen(fenster_, false);
 }
 
 namespace {
 
 // The two zooms about the mouse pointer; hinein: zoom in by the factor.
-void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
+void mauszoomen(TFenster &fenster, double faktor, bool hinein)
 {
     if (!(faktor > 0.0) || !std::isfinite(faktor))
         faktor = 1.0;
@@ -323,7 +323,7 @@ void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     global.teilbild = 0;
     if (hinein || global.zoomfaktor != z0)
-        fenster.zentriere(mx, my);
+        fenster.ansicht().zentriere(mx, my);
     mitnahme.zurueck();
 
     const double z1 = global.zoomfaktor;
@@ -335,20 +335,20 @@ void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
 
 } // namespace
 
-void TFenster::mauspunktvergroessern(double faktor)
+void TZeichnungsansicht::mauspunktvergroessern(double faktor)
 {
-    mauspunktzoomen(*this, faktor, true);
+    mauszoomen(fenster_, faktor, true);
 }
 
-void TFenster::mauspunktverkleinern(double faktor)
+void TZeichnungsansicht::mauspunktverkleinern(double faktor)
 {
-    mauspunktzoomen(*this, faktor, false);
+    mauszoomen(fenster_, faktor, false);
 }
 
-void TFenster::zentriere(double x, double y)
+void TZeichnungsansicht::zentriere(double x, double y)
 {
-    const double sichtbreite = ansicht().Zeichenflaeche->width() * global.zoomfaktor;
-    const double sichthoehe = ansicht().Zeichenflaeche->height() * global.zoomfaktor;
+    const double sichtbreite = Zeichenflaeche->width() * global.zoomfaktor;
+    const double sichthoehe = Zeichenflaeche->height() * global.zoomfaktor;
     auto begrenzen = [](double mitte, double sicht, int32_t bereich) {
         int32_t ursprung = ganz32(mitte - sicht / 2.0);
         if (ursprung < 0)
@@ -364,7 +364,7 @@ void TFenster::zentriere(double x, double y)
 
 // --- Fitting ----------------------------------------------------------------
 
-void TFenster::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+void TZeichnungsansicht::ausschnitteinpassen(double x1, double y1, double x2, double y2)
 {
     // A damaged rectangle (not a number, or far beyond any drawing) shows the sheet.
     for (const double wert : {x1, y1, x2, y2}) {
@@ -378,8 +378,8 @@ void TFenster::ausschnitteinpassen(double x1, double y1, double x2, double y2)
     }
     const Ansichtsmitnahme mitnahme;
     const auto z0 = static_cast<float>(global.zoomfaktor);
-    const int flaechenbreite = ansicht().Zeichenflaeche->width();
-    const int flaechenhoehe = ansicht().Zeichenflaeche->height();
+    const int flaechenbreite = Zeichenflaeche->width();
+    const int flaechenhoehe = Zeichenflaeche->height();
     if (std::abs(x2 - x1) > 2.0 && std::abs(y2 - y1) > 2.0 && flaechenbreite > 0 && flaechenhoehe > 0) {
         if (x1 > x2)
             std::swap(x1, x2);
@@ -402,10 +402,10 @@ void TFenster::ausschnitteinpassen(double x1, double y1, double x2, double y2)
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     rollbalkensetzen();
     mitnahme.zurueck();
-    freieansicht(*this);
+    freieansicht(fenster_);
 }
 
-void TFenster::ausdehnungeinpassen(bool aktiveebene)
+void TZeichnungsansicht::ausdehnungeinpassen(bool aktiveebene)
 {
     const Ansichtsmitnahme mitnahme;
     double x1 = global.blattx - 10.0, y1 = global.blatty - 10.0;
@@ -453,7 +453,7 @@ void TFenster::ausdehnungeinpassen(bool aktiveebene)
 
 // --- Scroll bars ------------------------------------------------------------
 
-void TFenster::rollbalkensetzen()
+void TZeichnungsansicht::rollbalkensetzen()
 {
     flaeche.rollbalkenintern = 1;
     const double z = global.zoomfaktor;
@@ -464,11 +464,11 @@ void TFenster::rollbalkensetzen()
         balken.parametersetzen(0, rollbereich, seite, gross, klein);
         balken.positionsetzen(position);
     };
-    setzen(*ansicht().hscrollbar, ansicht().Zeichenflaeche->width() * z, speicher.ursprungx);
-    setzen(*ansicht().vscrollbar, ansicht().Zeichenflaeche->height() * z, speicher.ursprungy);
+    setzen(*hscrollbar, Zeichenflaeche->width() * z, speicher.ursprungx);
+    setzen(*vscrollbar, Zeichenflaeche->height() * z, speicher.ursprungy);
     if (ansichtstabelle.ansichtaufbau == 0) {
         global.teilbild = 0;
-        ansicht().Figurzeichnen();
+        Figurzeichnen();
     }
     flaeche.rollbalkenintern = 0;
 }
@@ -566,26 +566,26 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
 
 } // namespace
 
-void TFenster::hScrollBarChange()
+void TZeichnungsansicht::hScrollBarChange()
 {
-    rollbalkengeaendert(*this, true);
+    rollbalkengeaendert(fenster_, true);
 }
 
-void TFenster::vScrollBarChange()
+void TZeichnungsansicht::vScrollBarChange()
 {
     if (flaeche.vrollsperre == 1) {
         flaeche.vrollsperre = 0;
         flaeche.rollbalkenintern = 0;
         return;
     }
-    rollbalkengeaendert(*this, false);
+    rollbalkengeaendert(fenster_, false);
 }
 
 // --- The mouse wheel --------------------------------------------------------
 
-void TFenster::mausradbewegt(bool vorwaerts)
+void TZeichnungsansicht::mausradbewegt(bool vorwaerts)
 {
-    if (flaeche.panaktiv != 0 || !dummy || !dummy->hasFocus())
+    if (flaeche.panaktiv != 0 || !fenster_.dummy || !fenster_.dummy->hasFocus())
         return;
     static constexpr double faktoren[] = {1.0, 1.05, 1.2, 1.414, 1.6, 1.8};
     // Wheel messages within 5 ms of the end of the last wheel action are dropped.
@@ -601,17 +601,17 @@ void TFenster::mausradbewegt(bool vorwaerts)
             else
                 mauspunktverkleinern(faktor);
         }
-        pause(1);
+        fenster_.pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();
         flaeche.rollbalkenintern = 0;
         // A vertical change the zoom did not cause must not be swallowed later.
         flaeche.vrollsperre = 0;
     } else {
-        const int32_t schritt = ganz32(ansicht().Zeichenflaeche->height() * global.zoomfaktor / 8.0);
+        const int32_t schritt = ganz32(Zeichenflaeche->height() * global.zoomfaktor / 8.0);
         if (frei)
-            ansicht().vscrollbar->positionsetzen(ansicht().vscrollbar->position() + (vorwaerts ? schritt : -schritt));
-        pause(1);
+            vscrollbar->positionsetzen(vscrollbar->position() + (vorwaerts ? schritt : -schritt));
+        fenster_.pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();
     }
@@ -621,31 +621,31 @@ void TFenster::mausradbewegt(bool vorwaerts)
 
 void TFenster::GesamtesBlatt1Click()
 {
-    blatteinpassen();
+    ansicht().blatteinpassen();
 }
 
 void TFenster::Vergrern1Click()
 {
-    ansichtvergroessern();
+    ansicht().ansichtvergroessern();
 }
 
 void TFenster::Verkleinern1Click()
 {
-    ansichtverkleinern();
+    ansicht().ansichtverkleinern();
 }
 
 void TFenster::AllesZeigen1Click()
 {
     if (speicher.objektanzahl <= 0)
-        blatteinpassen();
+        ansicht().blatteinpassen();
     else
-        ausdehnungeinpassen(true);
+        ansicht().ausdehnungeinpassen(true);
 }
 
 void TFenster::Alleszeigen2Click()
 {
     if (speicher.objektanzahl <= 0)
-        blatteinpassen();
+        ansicht().blatteinpassen();
     else
-        ausdehnungeinpassen(false);
+        ansicht().ausdehnungeinpassen(false);
 }

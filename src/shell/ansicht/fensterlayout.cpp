@@ -118,8 +118,8 @@ void TZeichnungsansicht::flaechenaufbauen()
         // The bars never take the focus from the hidden focus field.
         balken->setFocusPolicy(Qt::NoFocus);
     }
-    connect(hscrollbar, &QScrollBar::valueChanged, this, [this] { fenster_.hScrollBarChange(); });
-    connect(vscrollbar, &QScrollBar::valueChanged, this, [this] { fenster_.vScrollBarChange(); });
+    connect(hscrollbar, &QScrollBar::valueChanged, this, [this] { hScrollBarChange(); });
+    connect(vscrollbar, &QScrollBar::valueChanged, this, [this] { vScrollBarChange(); });
 
     Eckpanel = new QWidget(bereich);
     Eckpanel->setObjectName(QStringLiteral("Eckpanel"));

@@ -246,7 +246,7 @@ void TZeichnungsansicht::auswahlueberlagern()
         rahmenzeichnen();
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
-        punktmarkenzeichnen();
+        ::punktmarkenzeichnen();
     gummibandstift(Zeichenflaeche->leinwand());
 }
 
@@ -342,7 +342,7 @@ void TZeichnungsansicht::Figurzeichnen()
         // back; every other redraw forgets it.
         if (flaeche.paintaufruf == 1 && shell.schnellerrefresh == 0 &&
             (global.gummibandx != -1.0 || global.gummibandy != -1.0))
-            fadenkreuzzeichnen(global.gummibandx, global.gummibandy);
+            ::fadenkreuzzeichnen(global.gummibandx, global.gummibandy);
         else
             fadenkreuzvergessen();
 
@@ -351,7 +351,7 @@ void TZeichnungsansicht::Figurzeichnen()
         if (zeichenhilfeneinstellungen.nullpunktsichtbar != 0)
             nullpunktzeichnen();
         // The copy of the whole back buffer below shows the cross too.
-        fangkreuzzeichnen(shell.schnellerrefresh != 1 || global.teilbild == 1);
+        ::fangkreuzzeichnen(shell.schnellerrefresh != 1 || global.teilbild == 1);
         global.mausstopp = 0;
         Timer1->start();
         Timer2->start();
@@ -408,7 +408,7 @@ void TZeichnungsansicht::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
         // A clip of the whole surface removes one left by a partial redraw.
         ziel.clipregionsetzen(Leinwandregion::rechteck(0, 0, breite, hoehe));
         if (aktualisieren == 1)
-            fangkreuzzeichnen();
+            ::fangkreuzzeichnen();
         objektfarben.hauptfensterzeichnet = 1;
         kurvenmaler.vorschaumodus = 0;
         ziel.stiftfarbesetzen(0x000000);
@@ -432,7 +432,7 @@ void TZeichnungsansicht::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     gummibandstift(ziel);
     objektfarben.hauptfensterzeichnet = 0;
     if (aktualisieren == 1)
-        fangkreuzzeichnen();
+        ::fangkreuzzeichnen();
     if (!inpuffer)
         Zeichenflaeche->anzeigen();
 
@@ -585,4 +585,10 @@ void TFenster::Timer3Timer()
     for (const char *name : {"Button1", "SpeedButton60"})
         if (auto *knopf = panel->findChild<QWidget *>(QString::fromLatin1(name)))
             knopf->setEnabled(gewaehlt);
+}
+
+void TZeichnungsansicht::pufferbildzeigen()
+{
+    if (shell.schnellerrefresh == 1)
+        rueckpufferzeigen();
 }

@@ -60,7 +60,7 @@ TUebersicht::TUebersicht(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Windo
     setWindowTitle(QStringLiteral("Zeichnungsübersicht"));
     ausschnitteinpassen = [](double x1, double y1, double x2, double y2) {
         if (Fenster)
-            Fenster->ausschnitteinpassen(x1, y1, x2, y2);
+            Fenster->ansicht().ausschnitteinpassen(x1, y1, x2, y2);
     };
 
     Panel1 = new QWidget(this);

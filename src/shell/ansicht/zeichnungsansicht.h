@@ -1,6 +1,7 @@
 // The drawing view of the main window: the drawing surface with its rulers,
-// scroll bars, corner panel and view tab bar in the central container, and
-// their layout. A child object of the main window, so that a search of the
+// scroll bars, corner panel and view tab bar in the central container, their
+// layout, the redraw with its back buffer, zoom and scroll position. It is
+// the registry's drawing display (Zeichnungsanzeige). A child object of the main window, so that a search of the
 // window by name finds its controls and timers; the window makes it first of
 // all its controls.
 #pragma once
@@ -9,6 +10,8 @@
 #include <QObject>
 #include <cstdint>
 #include <memory>
+
+#include "kernel/speicher/meldewege.h"
 
 class Leinwand;
 class Leinwandbild;
@@ -20,7 +23,7 @@ class TFenster;
 class TRollbalken;
 class TZeichenflaeche;
 
-class TZeichnungsansicht : public QObject
+class TZeichnungsansicht : public QObject, public Zeichnungsanzeige
 {
     Q_OBJECT
 public:
@@ -61,20 +64,20 @@ public:
     // rulers; the display buttons follow their settings.
     void zeichenflaechezeigen();
     // Cursor mode over the surface on or off.
-    void cursorclip(bool an);
+    void cursorclip(bool an) override;
     // Point marker of the rubber bands at (x, y) drawing units from the origin.
-    void marker(double x, double y);
+    void marker(double x, double y) override;
 
     // Redraws the surface from the drawing and copies it to the screen.
     void Figurzeichnen();
     // Draws one entry of the drawing order over what is shown.
-    void objektzeichnen(int32_t eintrag);
+    void objektzeichnen(int32_t eintrag) override;
     // One entry over what is shown; aktualisieren = 1 also shows it with the
     // overlays (with double buffering), 0 only draws it into the target.
     void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
     // The selection frame, an XOR figure on the surface only.
-    void rahmenzeichnen();
-    void rahmenloeschen();
+    void rahmenzeichnen() override;
+    void rahmenloeschen() override;
     // Grid and rulers over the current picture.
     void rasterzeichnen();
     void linealzeichnen();
@@ -88,6 +91,51 @@ public:
     void Timer5Timer();
     void Timer1Timer();
     void Timer2Timer();
+
+    // --- Zoom and scroll position ---
+    // Scrolls so that the drawing point (drawing units) is at the centre.
+    void zentriere(double x, double y);
+    // Whole current sheet with a margin.
+    void blatteinpassen();
+    void Vollbild() { blatteinpassen(); }
+    // By 1.414 about the canvas centre.
+    void ansichtvergroessern();
+    void ansichtverkleinern();
+    // By the factor about the drawing point under the mouse pointer.
+    void mauspunktvergroessern(double faktor);
+    void mauspunktverkleinern(double faktor);
+    // The rectangle (drawing units, corners in any order) fills the canvas.
+    void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
+    // The extent of the active layer's objects (aktiveebene) or of all objects.
+    void ausdehnungeinpassen(bool aktiveebene);
+    // Scroll bars from origin and zoom, then a full redraw.
+    void rollbalkensetzen() override;
+    void hScrollBarChange();
+    void vScrollBarChange();
+    // The wheel part of the application's message hook (vorwaerts: turned
+    // away from the user).
+    void mausradbewegt(bool vorwaerts);
+
+    // --- The rest of the drawing display ---
+    void figurzeichnen() override;
+    void auswahlvorschauzeichnen(double dx, double dy) override;
+    void punktmarkenloeschen() override;
+    void punktmarkenzeichnen() override;
+    void griffpunktezeigen() override;
+    void hervorhebungstarten() override;
+    void hervorhebungbeenden() override;
+    void fadenkreuzzeichnen(int32_t x, int32_t y) override;
+    void fangkreuzzeichnen() override;
+    Leinwand *flaechenleinwand() override;
+    void flaecheanzeigen() override;
+    bool zeigerimcursorbereich() override;
+    void vollbild() override;
+    void mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein) override;
+    QSize flaechengroesse() override;
+    void pufferbildzeigen() override;
+    // Red with the defect as its hint; without a defect the hint goes and
+    // the corner takes back the colour it had before.
+    void eckpanelsetzen(bool defekt, const QString &hinweis) override;
 
     // The view's timers: made with the window's, started (those that run
     // from the start) and stopped with them.

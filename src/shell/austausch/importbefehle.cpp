@@ -202,7 +202,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         auswahlaufheben();
     }
     speicher.geaendert = 1;
-    f.Vollbild();
+    f.ansicht().Vollbild();
     ebenenlistenfuellen();
     f.ansicht().Figurzeichnen();
 }

@@ -201,7 +201,7 @@ void planeinfuegen(TFenster &f)
         if (eintraglebt(i))
             speicher.objektmarkiert[i] = 1;
     auswahlauswerten();
-    f.Vollbild();
+    f.ansicht().Vollbild();
     speicher.beschaeftigt = 0;
     plandatei.ladenverworfen = 0;
     // As after opening a drawing: the first user line style and the

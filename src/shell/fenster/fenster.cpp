@@ -303,7 +303,7 @@ void TFenster::anmelden()
     meldewege().werkzeugknoepfe = oberflaeche_;
     meldewege().fenster = oberflaeche_;
     meldewege().listen = oberflaeche_;
-    meldewege().zeichnung = oberflaeche_;
+    meldewege().zeichnung = ansicht_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
     meldewege().einstellungen = oberflaeche_;
@@ -376,7 +376,7 @@ void TFenster::startstufen()
             anwendungsfilter_ = new Anwendungsfilter(this);
             anwendungsfilter_->rad = [this](QWheelEvent &rad) {
                 if (rad.angleDelta().y() != 0)
-                    mausradbewegt(rad.angleDelta().y() > 0);
+                    ansicht().mausradbewegt(rad.angleDelta().y() > 0);
                 return false;
             };
             tastenzustand = {};

@@ -74,9 +74,8 @@ public:
     // The command-line arguments after the program name (the application's by default).
     QStringList befehlszeile;
 
-    // --- Drawing surface ---
-    // Scrolls so that the drawing point (drawing units) is at the centre.
-    void zentriere(double x, double y);
+    // Leaves the cursor mode of the surface; the running construction is
+    // cancelled unless that is suppressed.
     void toolboxcursor();
 
     // --- Tools: the common tool start, the reset of transient state and the
@@ -118,28 +117,7 @@ public:
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormKeyPress();
 
-    // --- View: zoom, scroll position and scroll bars ---
-
-    // Whole current sheet with a margin.
-    void blatteinpassen();
-    void Vollbild() { blatteinpassen(); }
-    // By 1.414 about the canvas centre.
-    void ansichtvergroessern();
-    void ansichtverkleinern();
-    // By the factor about the drawing point under the mouse pointer.
-    void mauspunktvergroessern(double faktor);
-    void mauspunktverkleinern(double faktor);
-    // The rectangle (drawing units, corners in any order) fills the canvas.
-    void ausschnitteinpassen(double x1, double y1, double x2, double y2);
-    // The extent of the active layer's objects (aktiveebene) or of all objects.
-    void ausdehnungeinpassen(bool aktiveebene);
-    // Scroll bars from origin and zoom, then a full redraw.
-    void rollbalkensetzen();
-    void hScrollBarChange();
-    void vScrollBarChange();
-    // The wheel part of the application's message hook (vorwaerts: turned
-    // away from the user).
-    void mausradbewegt(bool vorwaerts);
+    // --- Zoom commands ---
     void GesamtesBlatt1Click();
     void Vergrern1Click();
     void Verkleinern1Click();

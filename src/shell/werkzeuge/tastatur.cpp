@@ -428,8 +428,8 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
             ansicht().cursorclip(true);
             return;
         case Qt::Key_Minus: global.mausstopp = 1; Verkleinern1Click(); return;
-        case Qt::Key_Asterisk: global.mausstopp = 1; mauspunktvergroessern(1.414); return;
-        case Qt::Key_Slash: global.mausstopp = 1; mauspunktverkleinern(1.414); return;
+        case Qt::Key_Asterisk: global.mausstopp = 1; ansicht().mauspunktvergroessern(1.414); return;
+        case Qt::Key_Slash: global.mausstopp = 1; ansicht().mauspunktverkleinern(1.414); return;
         default: break;
         }
     }
