@@ -27,6 +27,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/anzeige/zoombefehle.h"
 #include "gemeinsam/warten.h"
 
 namespace linienwerkzeug_test {
@@ -500,8 +501,8 @@ TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
         const char *was;
         std::function<void(TFenster &)> aendern;
     } faelle[] = {
-        {"Vergroessern", [](TFenster &f) { f.Vergrern1Click(); }},
-        {"Verkleinern", [](TFenster &f) { f.Verkleinern1Click(); }},
+        {"Vergroessern", [](TFenster &f) { Vergrern1Click(f); }},
+        {"Verkleinern", [](TFenster &f) { Verkleinern1Click(f); }},
         {"waagrecht rollen", [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
         {"senkrecht rollen", [](TFenster &f) { f.ansicht().vscrollbar->positionsetzen(f.ansicht().vscrollbar->position() + 200); }},
         {"Mausrad", [](TFenster &f) { f.ansicht().mausradbewegt(true); }},
@@ -542,7 +543,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, BildWirdMittenInDerFigurErneuert)
         const char *was;
         std::function<void()> erneuern;
     } faelle[] = {
-        {"Bild neu aufbauen", [this] { fenster->Bildneuaufbauen1Click(); }},
+        {"Bild neu aufbauen", [this] { Bildneuaufbauen1Click(*fenster); }},
         {"Fenster groesser",
          [this] {
              fenster->resize(fenster->size() + QSize(60, 40));

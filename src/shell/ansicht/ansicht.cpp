@@ -617,35 +617,10 @@ void TZeichnungsansicht::mausradbewegt(bool vorwaerts)
     }
 }
 
-// --- Menu commands ----------------------------------------------------------
-
-void TFenster::GesamtesBlatt1Click()
-{
-    ansicht().blatteinpassen();
-}
-
-void TFenster::Vergrern1Click()
-{
-    ansicht().ansichtvergroessern();
-}
-
-void TFenster::Verkleinern1Click()
-{
-    ansicht().ansichtverkleinern();
-}
-
-void TFenster::AllesZeigen1Click()
+void TZeichnungsansicht::alleszeigen(bool aktiveebene)
 {
     if (speicher.objektanzahl <= 0)
-        ansicht().blatteinpassen();
+        blatteinpassen();
     else
-        ansicht().ausdehnungeinpassen(true);
-}
-
-void TFenster::Alleszeigen2Click()
-{
-    if (speicher.objektanzahl <= 0)
-        ansicht().blatteinpassen();
-    else
-        ansicht().ausdehnungeinpassen(false);
+        ausdehnungeinpassen(aktiveebene);
 }

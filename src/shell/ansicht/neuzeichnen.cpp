@@ -99,19 +99,6 @@ void punktpufferzuruecksetzen(int32_t anzahl)
     }
 }
 
-// The corner panel between the scroll bars shows the refresh mode (it exists
-// once the window has its scroll panels).
-void eckpanelfaerben(TFenster &fenster, const QColor &farbe)
-{
-    auto *eck = fenster.komponente<QWidget>(QStringLiteral("Eckpanel"));
-    if (!eck)
-        return;
-    eck->setAutoFillBackground(true);
-    QPalette farben = eck->palette();
-    farben.setColor(QPalette::Window, farbe);
-    eck->setPalette(farben);
-}
-
 void gummibandstift(Leinwand &l)
 {
     l.stiftmodussetzen(Stiftmodus::xoder);
@@ -551,25 +538,6 @@ void TZeichnungsansicht::repainttimerTimer()
         return;
     }
     rueckpufferzeigen();
-}
-
-void TFenster::SchnellerRefresh1Click()
-{
-    shell.schnellerrefresh = 1;
-    ansicht().Figurzeichnen();
-    eckpanelfaerben(*this, palette().color(QPalette::Button));
-}
-
-void TFenster::LangsamerRefresh1Click()
-{
-    shell.schnellerrefresh = 0;
-    ansicht().Figurzeichnen();
-    eckpanelfaerben(*this, QColor(0, 0, 255));
-}
-
-void TFenster::Bildneuaufbauen1Click()
-{
-    ansicht().Figurzeichnen();
 }
 
 void TFenster::Timer3Timer()

@@ -108,6 +108,8 @@ public:
     void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
     // The extent of the active layer's objects (aktiveebene) or of all objects.
     void ausdehnungeinpassen(bool aktiveebene);
+    // The same, or the sheet while the drawing holds no object.
+    void alleszeigen(bool aktiveebene);
     // Scroll bars from origin and zoom, then a full redraw.
     void rollbalkensetzen() override;
     void hScrollBarChange();

@@ -4,6 +4,7 @@
 #include "shell/fenster/menues.h"
 
 #include "shell/anzeige/ansichtsschalter.h"
+#include "shell/anzeige/zoombefehle.h"
 #include "shell/fenster/raum.h"
 
 namespace {
@@ -43,6 +44,14 @@ const Menuebefehle menuebefehle = {
     {"Fangeneinaus1", &Fangeneinaus1Click},
     {"Hilfslinie1", &Hilfslinie1Click},
     {"NchstesObjektsuchen1", &NchstesObjektsuchen1Click},
+    {"GesamtesBlatt1", &GesamtesBlatt1Click},
+    {"Vergrern1", &Vergrern1Click},
+    {"Verkleinern1", &Verkleinern1Click},
+    {"AllesZeigen1", &AllesZeigen1Click},
+    {"Alleszeigen2", &Alleszeigen2Click},
+    {"GesamteZeichnung2", &Alleszeigen2Click},
+    {"SchnellerRefresh1", &SchnellerRefresh1Click},
+    {"LangsamerRefresh1", &LangsamerRefresh1Click},
 };
 
 const Raumschritt raumschritte[] = {

@@ -26,6 +26,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/uebersicht.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/anzeige/zoombefehle.h"
 
 namespace {
 
@@ -207,10 +208,10 @@ void ansichtsleistenanlegen(TFenster &f)
     // The view commands of the main tool bar.
     if (auto *hauptleiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
-                            [&f] { f.GesamtesBlatt1Click(); });
+                            [&f] { GesamtesBlatt1Click(f); });
         // The button fits all objects, the menu item only the active layer's.
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton75", "Alles Zeigen", 10705,
-                            [&f] { f.Alleszeigen2Click(); });
+                            [&f] { Alleszeigen2Click(f); });
         // Down while the overview is shown, like the menu item's check mark.
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
                             [&f] {

@@ -70,7 +70,7 @@ void blaetterknoepfesetzen(TFenster &f)
 void nachbarblatt(TFenster &f, int32_t blatt)
 {
     blattaktivierenClick(f, blatt);
-    f.GesamtesBlatt1Click();
+    f.ansicht().blatteinpassen();
 }
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).

@@ -117,20 +117,11 @@ public:
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormKeyPress();
 
-    // --- Zoom commands ---
-    void GesamtesBlatt1Click();
-    void Vergrern1Click();
-    void Verkleinern1Click();
-    void AllesZeigen1Click();
-    void Alleszeigen2Click();
 
     // --- Redraw and painting (the surface's paint handler, its timers) ---
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
     QTimer *Timer3 = nullptr;           // buttons of the symbol catalogue follow its list
     void Timer3Timer();
-    void SchnellerRefresh1Click();
-    void LangsamerRefresh1Click();
-    void Bildneuaufbauen1Click();
     // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
     // help topics the menu table shows): one undo step with a full redraw.
     void ToolButton21Click();

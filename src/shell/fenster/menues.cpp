@@ -31,37 +31,22 @@ void neuesindieserversion(TFenster &f)
 }
 void importieren(TFenster &f) { f.Importieren1Click(); }
 void exportieren(TFenster &f) { f.Exportieren1Click(); }
-void gesamtesblatt(TFenster &f) { f.GesamtesBlatt1Click(); }
-void vergroessern(TFenster &f) { f.Vergrern1Click(); }
-void verkleinern(TFenster &f) { f.Verkleinern1Click(); }
-void aktuelleebenezeigen(TFenster &f) { f.AllesZeigen1Click(); }
-void alleszeigen(TFenster &f) { f.Alleszeigen2Click(); }
-void schnellerrefresh(TFenster &f) { f.SchnellerRefresh1Click(); }
-void langsamerrefresh(TFenster &f) { f.LangsamerRefresh1Click(); }
 void undo(TFenster &f) { f.Undo1Click(); }
 void redo(TFenster &f) { f.Redo1Click(); }
 
-// The window's own commands and the view's, for their rows below.
+// The window's own commands and the overview's, for their rows below.
 const Menuebefehle fensterbefehle = {
     {"Importieren1", &importieren},
     {"Exportieren1", &exportieren},
     {"Beenden1", &beenden},
     {"Undo1", &undo},
     {"Redo1", &redo},
-    {"GesamtesBlatt1", &gesamtesblatt},
-    {"Vergrern1", &vergroessern},
-    {"Verkleinern1", &verkleinern},
-    {"AllesZeigen1", &aktuelleebenezeigen},
-    {"Alleszeigen2", &alleszeigen},
-    {"GesamteZeichnung2", &alleszeigen},
     {"GesamterPlan1", &GesamterPlan1Click},
     {"Hilfethemen1", &hilfethemen},
     {"Tastenbelegung1", &tastenbelegung},
     {"Kontexthilfe1", &kontexthilfe},
     {"NeuesindieserVersion1", &neuesindieserversion},
     {"Reset1", &neustart},
-    {"SchnellerRefresh1", &schnellerrefresh},
-    {"LangsamerRefresh1", &langsamerrefresh},
 };
 
 // The kind families of the selection menus, in the column order of

@@ -421,13 +421,13 @@ void TFenster::flaechentaste(int taste, bool ziffernblock)
     }
     if (ziffernblock) {
         switch (taste) {
-        case Qt::Key_0: global.mausstopp = 1; AllesZeigen1Click(); return;
+        case Qt::Key_0: global.mausstopp = 1; ansicht().alleszeigen(true); return;
         case Qt::Key_Plus:
             global.mausstopp = 1;
-            Vergrern1Click();
+            ansicht().ansichtvergroessern();
             ansicht().cursorclip(true);
             return;
-        case Qt::Key_Minus: global.mausstopp = 1; Verkleinern1Click(); return;
+        case Qt::Key_Minus: global.mausstopp = 1; ansicht().ansichtverkleinern(); return;
         case Qt::Key_Asterisk: global.mausstopp = 1; ansicht().mauspunktvergroessern(1.414); return;
         case Qt::Key_Slash: global.mausstopp = 1; ansicht().mauspunktverkleinern(1.414); return;
         default: break;
