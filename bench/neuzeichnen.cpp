@@ -19,6 +19,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "kernel/speicher/raumindex.h"
 
 namespace {
@@ -84,7 +85,7 @@ void figurzeichnenmessen(benchmark::State &state, int32_t anzahl, bool eingepass
     verstreutelinienanlegen(anzahl);
     global.liniensichtbar = 1;
     global.massstab = 100;
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     // Fitted: 1000 mm over 1920 pixels; zoomed: 0.05 mm per pixel near one corner.
     global.zoomfaktor = eingepasst ? eingepasstmassstab : 0.05;
     speicher.ursprungx = eingepasst ? eingepasstursprung : 100;
@@ -153,7 +154,7 @@ void BM_FigurzeichnenMillionVergroessert(benchmark::State &state)
     });
     global.liniensichtbar = 1;
     global.massstab = 100;
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     global.zoomfaktor = 0.05;
     speicher.ursprungx = 452;
     speicher.ursprungy = 273;

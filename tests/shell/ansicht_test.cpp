@@ -487,7 +487,7 @@ TEST_F(Ansicht, RollenRendertMitOptimiertemBildaufbauNurDenStreifen)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
-        shell.schnellerrefresh = f.doppelpuffer;
+        flaeche.schnellerrefresh = f.doppelpuffer;
         zeichenhilfeneinstellungen.bildaufbauoptimiert = f.optimiert;
         ansichtsetzen(1.0, 1900, 2900);
         fenster->ansicht().Figurzeichnen();
@@ -511,7 +511,7 @@ TEST_F(Ansicht, RollenRendertMitOptimiertemBildaufbauNurDenStreifen)
     // Without objects the renderer shows no progress copies of the back
     // buffer: the moved sheet reaches the surface all the same. Its left
     // edge at x 105 moves to x 65.
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     zeichenhilfeneinstellungen.bildaufbauoptimiert = 1;
     global.layoutansicht = 1;
     speicher.objektanzahl = 0;
@@ -577,8 +577,8 @@ TEST_F(Ansicht, FensterlayoutMitLinealenUndAnsichtsreitern)
                     f->width() + fenster->ansicht().vscrollpanel->width(), 22));
     // The corner panel closes the gap between the two bars.
     EXPECT_EQ(fenster->ansicht().Eckpanel->geometry(),
-              QRect(fenster->ansicht().vscrollpanel->x(), fenster->ansicht().hscrollpanel->y(), fenster->ansicht().vscrollpanel->width(),
-                    fenster->ansicht().hscrollpanel->height()));
+              QRect(fenster->ansicht().vscrollpanel->x(), fenster->ansicht().hscrollpanel->y(),
+                    fenster->ansicht().vscrollpanel->width(), fenster->ansicht().hscrollpanel->height()));
     EXPECT_EQ(fenster->ansicht().vscrollbar->size(), fenster->ansicht().vscrollpanel->size());
 
     fenster->ansicht().linealobenpanel->show();
@@ -588,7 +588,8 @@ TEST_F(Ansicht, FensterlayoutMitLinealenUndAnsichtsreitern)
     EXPECT_EQ(f->x(), 60 + lineal);
     EXPECT_EQ(f->y(), fenster->ansicht().linealobenpanel->height());
     EXPECT_EQ(fenster->ansicht().Ansichtenpanel->x(), 60);
-    EXPECT_EQ(fenster->ansicht().linealobenpanel->width(), f->width() + fenster->ansicht().vscrollpanel->width() + lineal);
+    EXPECT_EQ(fenster->ansicht().linealobenpanel->width(),
+              f->width() + fenster->ansicht().vscrollpanel->width() + lineal);
     EXPECT_EQ(fenster->ansicht().lineallinkspanel->height(), f->height() + fenster->ansicht().hscrollpanel->height());
 }
 

@@ -147,7 +147,7 @@ TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     global.rastersichtbar = 0;
     fenster->ansicht().Figurzeichnen();
     // Point marks at one point, shown as a selection tool shows them.

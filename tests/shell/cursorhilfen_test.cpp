@@ -20,6 +20,7 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "startumgebung.h"
 
 namespace cursorhilfen_test {
@@ -316,7 +317,7 @@ TEST_F(Fensterkreuz, MausstoppSetztNurDenGummibandpunktZurueck)
 
 TEST_F(Fensterkreuz, ReferenzkreuzImRueckpufferUndNurWennEingeschaltet)
 {
-    ASSERT_EQ(shell.schnellerrefresh, 1);
+    ASSERT_EQ(flaeche.schnellerrefresh, 1);
     global.cursorx = 40;
     global.cursory = 30;
     zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
@@ -340,7 +341,7 @@ TEST_F(Fensterkreuz, ReferenzkreuzImRueckpufferUndNurWennEingeschaltet)
 
 TEST_F(Fensterkreuz, NullpunktOhneDoppelpufferAufDerFlaeche)
 {
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     global.nullpunktx = 100;
     global.nullpunkty = 80;
     nullpunktzeichnen();

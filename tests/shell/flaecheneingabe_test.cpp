@@ -300,7 +300,7 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
 TEST_F(Flaecheneingabe, FarbwahlLaesstDasFangkreuzAus)
 {
     zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
-    shell.schnellerrefresh = 0; // the crosshair goes onto the surface itself
+    flaeche.schnellerrefresh = 0; // the crosshair goes onto the surface itself
     speicher.ursprungx = speicher.ursprungy = 0;
     global.cursorx = 200;
     global.cursory = 150;

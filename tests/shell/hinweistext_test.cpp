@@ -217,7 +217,8 @@ TEST_F(Hinweistext, AbbruchImDrittenSchrittLaesstKeinenRest)
         klicken({250, 300});
         bewegen({400, 320});
         EXPECT_EQ(global.dritterpunkt, 1);
-        EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, sauber) << "leader, shelf and sample text are shown";
+        EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, sauber)
+            << "leader, shelf and sample text are shown";
         klicken({400, 320}, Qt::RightButton);
         EXPECT_TRUE(inschritt1());
         EXPECT_EQ(speicher.objektanzahl, vorher);

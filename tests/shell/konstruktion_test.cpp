@@ -244,7 +244,8 @@ TEST_F(Konstruktion, ZweiKlickKonstruktionenAnEinerLinie)
         EXPECT_EQ(global.funktion, f.funktion) << f.name;
         // The band is gone: the screen shows what the back buffer holds.
         const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
-        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->ansicht().hintergrundbild.copy(flaeche))
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche),
+                  fenster->ansicht().hintergrundbild.copy(flaeche))
             << f.name;
         // One undo step for the whole figure.
         undoausfuehren();
@@ -866,7 +867,8 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->ansicht().Timer5->isActive(); }, 2000)) << f.name;
         // No XOR residue: the screen shows the drawing as the back buffer has it.
         const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
-        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->ansicht().hintergrundbild.copy(flaeche))
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche),
+                  fenster->ansicht().hintergrundbild.copy(flaeche))
             << f.name;
     }
 }

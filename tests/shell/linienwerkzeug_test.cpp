@@ -146,7 +146,8 @@ protected:
     }
     QImage rueckpuffer() const
     {
-        return fenster->ansicht().hintergrundbild.copy(QRect(QPoint(), flaechengroesse)).convertToFormat(QImage::Format_RGB32);
+        return fenster->ansicht().hintergrundbild.copy(QRect(QPoint(), flaechengroesse))
+            .convertToFormat(QImage::Format_RGB32);
     }
     // At how many of the window pixels two pictures differ: at the pixel
     // itself or one of its eight neighbours (a sample on a slanted line may
@@ -503,8 +504,10 @@ TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
     } faelle[] = {
         {"Vergroessern", [](TFenster &f) { Vergrern1Click(f); }},
         {"Verkleinern", [](TFenster &f) { Verkleinern1Click(f); }},
-        {"waagrecht rollen", [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
-        {"senkrecht rollen", [](TFenster &f) { f.ansicht().vscrollbar->positionsetzen(f.ansicht().vscrollbar->position() + 200); }},
+        {"waagrecht rollen",
+         [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
+        {"senkrecht rollen",
+         [](TFenster &f) { f.ansicht().vscrollbar->positionsetzen(f.ansicht().vscrollbar->position() + 200); }},
         {"Mausrad", [](TFenster &f) { f.ansicht().mausradbewegt(true); }},
     };
     for (const auto &f : faelle) {

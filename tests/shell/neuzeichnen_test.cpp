@@ -59,7 +59,7 @@ protected:
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
         global.layoutansicht = 0;
-        shell.schnellerrefresh = 1;
+        flaeche.schnellerrefresh = 1;
         // The cursor aids drawn over the picture have tests of their own.
         ohnezeichenhilfen();
     }
@@ -92,7 +92,7 @@ TEST_F(Neuzeichnen, VolleNeuzeichnungZeigtDieZeichnungInPufferUndFlaeche)
 {
     for (const uint8_t doppelt : {1, 0}) {
         SCOPED_TRACE(doppelt);
-        shell.schnellerrefresh = doppelt;
+        flaeche.schnellerrefresh = doppelt;
         global.funktion = 0;
         speicher.objektanzahl = 0;
         Zeichnungsbau::linie({20, 40}, {200, 40});
@@ -161,7 +161,7 @@ TEST_F(Neuzeichnen, OhneDoppelpufferWartetDasMakroImPuffer)
 {
     fenster->ansicht().Figurzeichnen();
     const QImage vorher = bildschirm();
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     global.funktion = 39;
     Zeichnungsbau::linie({20, 40}, {200, 40});
     fenster->ansicht().Figurzeichnen();
@@ -350,7 +350,7 @@ TEST_F(Neuzeichnen, UeberlagerungenStellenBeimLoeschenJedesPixelWiederHer)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(f.name);
             SCOPED_TRACE(doppelt);
-            shell.schnellerrefresh = doppelt;
+            flaeche.schnellerrefresh = doppelt;
             speicher.auswahlvorhanden = 0;
             global.rahmensichtbar = 0;
             fenster->ansicht().Figurzeichnen();
@@ -455,7 +455,7 @@ TEST_F(Neuzeichnen, BlinkenZeichntDieGewaehltenAufDieFlaeche)
         EXPECT_EQ(pixel(100, 80) == weiss, f.bverschwindet);
         EXPECT_EQ(fenster->ansicht().Timer5->interval(), 50);
         EXPECT_EQ(puffer(), gezeigt); // the back buffer keeps the objects
-        EXPECT_EQ(shell.schnellerrefresh, 1);
+        EXPECT_EQ(flaeche.schnellerrefresh, 1);
         fenster->ansicht().Timer5Timer();
         EXPECT_EQ(bildschirm(), gezeigt);
         EXPECT_EQ(fenster->ansicht().Timer5->interval(), 350);
@@ -489,7 +489,7 @@ TEST_F(Neuzeichnen, MalereignisRuftDenRendererNieWaehrendLadenOderZeichnen)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(f.name);
             SCOPED_TRACE(doppelt);
-            shell.schnellerrefresh = doppelt;
+            flaeche.schnellerrefresh = doppelt;
             *f.schalter = 1;
             renderermarkieren();
             fenster->ansicht().ZeichenflaechePaint();
@@ -548,7 +548,7 @@ TEST_F(Neuzeichnen, LangsamerUndSchnellerRefreshImTestmenue)
 
     Zeichnungsbau::linie({20, 40}, {200, 40});
     langsam->trigger();
-    EXPECT_EQ(shell.schnellerrefresh, 0);
+    EXPECT_EQ(flaeche.schnellerrefresh, 0);
     EXPECT_EQ(eck->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(pixel(100, 40), schwarz);
 
@@ -564,7 +564,7 @@ TEST_F(Neuzeichnen, LangsamerUndSchnellerRefreshImTestmenue)
     EXPECT_EQ(global.gummibandx, -1.0);
 
     schnell->trigger();
-    EXPECT_EQ(shell.schnellerrefresh, 1);
+    EXPECT_EQ(flaeche.schnellerrefresh, 1);
     EXPECT_EQ(eck->palette().color(QPalette::Window), fenster->palette().color(QPalette::Button));
 }
 

@@ -24,6 +24,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "tools/pfeilgriffe.h"
 #include "gemeinsam/warten.h"
 #include "input/gummiband.h"
@@ -104,7 +105,7 @@ TEST_F(Griffefenster, RechtsklickZeigtDieGriffeMitIhrenMarken)
     // A full redraw paints the same marks again.
     ohnerest();
     // Shown again on a surface without double buffering: no second set.
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     global.gewaehltesobjekt = e;
     meldewege().zeichnung->griffpunktezeigen();
     EXPECT_EQ(bildschirm(), mitmarken);

@@ -13,6 +13,7 @@
 #include "shell/ansicht/raster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 namespace raster_test {
 
@@ -177,13 +178,13 @@ TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
     fenster->ansicht().Figurzeichnen();
     const auto schwarz = [](const QImage &bild) { return (bild.pixel(10, 10) & 0xFFFFFF) == 0; };
 
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     fenster->ansicht().rasterzeichnen();
     EXPECT_TRUE(schwarz(fenster->ansicht().hintergrundbild));
     EXPECT_FALSE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 
     fenster->ansicht().Figurzeichnen();
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     fenster->ansicht().rasterzeichnen();
     EXPECT_FALSE(schwarz(fenster->ansicht().hintergrundbild));
     EXPECT_TRUE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));

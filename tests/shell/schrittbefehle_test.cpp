@@ -43,7 +43,10 @@ protected:
     {
         return fenster->findChild<QToolButton *>(QString::fromLatin1(name));
     }
-    bool liniegezeigt() const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(100, 50) == qRgb(0, 0, 0); }
+    bool liniegezeigt() const
+    {
+        return fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(100, 50) == qRgb(0, 0, 0);
+    }
 };
 
 TEST_F(Schrittbefehle, TastenUndKnoepfeNehmenDenSchrittZurueckUndWiederHer)

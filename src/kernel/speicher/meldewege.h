@@ -218,6 +218,9 @@ public:
     // second distance, chamfer, fillet, the architecture panel's sizes) take
     // unit and values again.
     virtual void werkzeugpanelsauffrischen() {}
+    // The visible option panels and the layer bar are painted afresh with
+    // the drawing (queued: the redraw may run inside the surface's paint).
+    virtual void werkzeugpanelsneumalen() {}
     // Entry 1..24 of the main window's pen list gets a caption; then the
     // current pen is selected in it.
     virtual void stiftlisteeintragsetzen(int /*stift*/, const QString & /*text*/) {}

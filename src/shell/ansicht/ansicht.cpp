@@ -32,7 +32,6 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 
@@ -478,7 +477,8 @@ namespace {
 void bildverschieben(TFenster &fenster, int dx, int dy)
 {
     // The picture moves by (-dx, -dy): what was at (dx, dy) comes to (0, 0).
-    QImage &bild = shell.schnellerrefresh == 1 ? fenster.ansicht().hintergrundbild : fenster.ansicht().Zeichenflaeche->bildschirmbild;
+    QImage &bild = flaeche.schnellerrefresh == 1 ? fenster.ansicht().hintergrundbild
+                                                  : fenster.ansicht().Zeichenflaeche->bildschirmbild;
     const int breite = std::min(fenster.ansicht().Zeichenflaeche->width(), bild.width());
     const int hoehe = std::min(fenster.ansicht().Zeichenflaeche->height(), bild.height());
     if (bild.depth() != 32 || std::abs(dx) >= breite || std::abs(dy) >= hoehe)
@@ -495,7 +495,7 @@ void bildverschieben(TFenster &fenster, int dx, int dy)
         for (int y = hoehe - 1; y >= -dy; --y)
             zeile(y, y + dy);
     }
-    if (shell.schnellerrefresh != 1)
+    if (flaeche.schnellerrefresh != 1)
         fenster.ansicht().Zeichenflaeche->anzeigen();
 }
 
@@ -511,7 +511,7 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     transparenzpruefen(Zeichenziel::zeichenflaeche);
     const bool schraffuren = global.schraffurensichtbar != 0 && fenster.komponenteaktiv(QStringLiteral("Schraffuren2"));
     if (schraffuren || objektfarben.transparenzvorhanden == 1 ||
-        (d != 0 && uebersichtsichtbar() && shell.schnellerrefresh == 0)) {
+        (d != 0 && uebersichtsichtbar() && flaeche.schnellerrefresh == 0)) {
         global.teilbild = 0;
         fenster.ansicht().Figurzeichnen();
         return;
@@ -532,7 +532,7 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     fenster.ansicht().Figurzeichnen();
     // The partial redraw copies only the strip; the picture moved in the
     // back buffer reaches the rest of the surface with one more copy.
-    if (teilweise && shell.schnellerrefresh == 1)
+    if (teilweise && flaeche.schnellerrefresh == 1)
         fenster.ansicht().rueckpufferzeigen();
 }
 
@@ -548,8 +548,8 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
     const Leihgabe startwinkel(global.startwinkel), endwinkel(global.endwinkel);
 
     const TRollbalken &balken = xachse ? *fenster.ansicht().hscrollbar : *fenster.ansicht().vscrollbar;
-    const double sicht =
-        (xachse ? fenster.ansicht().Zeichenflaeche->width() : fenster.ansicht().Zeichenflaeche->height()) * global.zoomfaktor;
+    const TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
+    const double sicht = (xachse ? flaechenwidget.width() : flaechenwidget.height()) * global.zoomfaktor;
     const double grenze = (xachse ? global.zeichnungsbreite : global.zeichnungshoehe) - sicht;
     ursprung = balken.position();
     if (ursprung > grenze)

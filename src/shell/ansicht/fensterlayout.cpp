@@ -10,18 +10,18 @@
 #include <QStyle>
 #include <QTabBar>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/leinwandbild.h"
 #include "styles/linienstile.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/lineale.h"
-#include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/ansicht/zeichnungsansicht.h"
 
@@ -62,6 +62,13 @@ int sichtbarebreite(const QWidget *bereich, const char *name)
     return w && !w->isHidden() ? w->width() : 0;
 }
 
+// The registered side panels, from the right edge leftwards.
+std::vector<std::pair<int, Seitenleiste *>> &seitenleisten()
+{
+    static std::vector<std::pair<int, Seitenleiste *>> leisten;
+    return leisten;
+}
+
 // A ruler built elsewhere goes into its panel and fills it.
 void linealeinsetzen(QWidget *fenster, QWidget *panel, const char *name)
 {
@@ -77,8 +84,18 @@ void linealeinsetzen(QWidget *fenster, QWidget *panel, const char *name)
 
 } // namespace
 
+void seitenleisteanmelden(int rang, Seitenleiste &leiste)
+{
+    auto &leisten = seitenleisten();
+    auto stelle = leisten.begin();
+    while (stelle != leisten.end() && stelle->first <= rang)
+        ++stelle;
+    leisten.insert(stelle, {rang, &leiste});
+}
+
 TZeichnungsansicht::TZeichnungsansicht(TFenster &fenster) : QObject(&fenster), fenster_(fenster)
 {
+    Zeichnungsansicht = this;
     flaechenaufbauen();
     linealeanlegen(*this, fenster);
 }
@@ -193,9 +210,12 @@ void TZeichnungsansicht::FormResize()
     }
 
     // Vertical bar: left of the right-hand side panels.
+    const auto &leisten = seitenleisten();
+    int seitenbreite = 0;
+    for (const auto &leiste : leisten)
+        seitenbreite += leiste.second->breite(*bereich);
     QRect v(0, oben + (lineale ? linealobenpanel->height() : 0), vscrollbar->width(), 0);
-    v.moveLeft(breite - sichtbarebreite(bereich, "ToolBar2") - v.width() - sichtbarebreite(bereich, "Detailpanel") -
-               sichtbarebreite(bereich, "Texturpanel") - sichtbarebreite(bereich, "Schraffurpanel"));
+    v.moveLeft(breite - sichtbarebreite(bereich, "ToolBar2") - v.width() - seitenbreite);
     // Horizontal bar: above the coordinate entry or the status line.
     QRect h(werkzeugspaltenbreite + (lineale ? lineallinkspanel->width() : 0), 0, 0, hscrollbar->height());
     h.moveTop((eingabesichtbar ? eingabe->y() : hoehe) - h.height());
@@ -216,10 +236,14 @@ void TZeichnungsansicht::FormResize()
         v.setHeight(v.height() - ansichtenpanelhoehe);
     }
     vscrollpanel->setGeometry(v);
-    // The hatch and texture lists stand right of the vertical bar.
-    seitenpanelesetzen(fenster_, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
-                       v.top(), h.top() - v.top());
-    symbolkatalogsetzen(fenster_, breite - sichtbarebreite(bereich, "ToolBar2"), v.top(), h.top() - v.top());
+    // The side panels stand right of the vertical bar, the leftmost placed
+    // first, each left of the panels further right.
+    for (size_t i = leisten.size(); i-- > 0;) {
+        int rechts = breite - sichtbarebreite(bereich, "ToolBar2");
+        for (size_t j = 0; j < i; ++j)
+            rechts -= leisten[j].second->breite(*bereich);
+        leisten[i].second->setzen(*bereich, rechts, v.top(), h.top() - v.top());
+    }
     hscrollpanel->setGeometry(h);
 
     Zeichenflaeche->setGeometry(h.left(), v.top(), h.width(), v.height());
@@ -254,6 +278,6 @@ void TZeichnungsansicht::zeichenflaechezeigen()
         if (QLabel *massstab = massstabpanel(fenster_))
             massstab->show();
     }
-    ansichtsschalterzeigen(fenster_);
+    meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
     FormResize();
 }

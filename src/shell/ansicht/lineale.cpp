@@ -5,7 +5,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "shell/ansicht/bildflaeche.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/linealteilung.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/ansicht/zeichnungsansicht.h"
@@ -30,10 +29,10 @@ void linealeanlegen(TZeichnungsansicht &ansicht, QWidget &eltern)
 
 void linealeaufbauen()
 {
-    if (!Fenster || !Fenster->ansicht().Linealoben || !Fenster->ansicht().Lineallinks || !Fenster->ansicht().Zeichenflaeche
-        || speicher.beschaeftigt)
+    if (!Zeichnungsansicht || !Zeichnungsansicht->Linealoben || !Zeichnungsansicht->Lineallinks ||
+        !Zeichnungsansicht->Zeichenflaeche || speicher.beschaeftigt)
         return;
-    TFenster &fenster = *Fenster;
+    TZeichnungsansicht &ansicht = *Zeichnungsansicht;
     try {
         const bool dezimal = massvorgaben.massdezimalenglisch == 1;
         double z = global.zoomfaktor;
@@ -47,9 +46,9 @@ void linealeaufbauen()
             z = 1.0; // an invalid view paints the background only
         }
         // Where the surface's pixel 0 lies on each ruler.
-        const QPoint flaeche = fenster.ansicht().Zeichenflaeche->mapToGlobal(QPoint(0, 0));
+        const QPoint flaeche = ansicht.Zeichenflaeche->mapToGlobal(QPoint(0, 0));
 
-        TBildflaeche &oben = *fenster.ansicht().Linealoben;
+        TBildflaeche &oben = *ansicht.Linealoben;
         Leinwand &lo = oben.leinwand();
         linealgrundzeichnen(lo, -24, oben.width(), oben.height(), linealgrund);
         Linealbild bo;
@@ -60,7 +59,7 @@ void linealeaufbauen()
         bo.einheitenname = global.einheitenname;
         oben.update();
 
-        TBildflaeche &links = *fenster.ansicht().Lineallinks;
+        TBildflaeche &links = *ansicht.Lineallinks;
         Leinwand &ll = links.leinwand();
         linealgrundzeichnen(ll, 0, links.width(), links.height(), linealgrund);
         Linealbild bl;

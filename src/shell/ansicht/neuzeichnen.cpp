@@ -26,6 +26,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leihgabe.h"
@@ -39,8 +40,6 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/fenster.h"
-#include "shell/fenster/shellzustand.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/ansicht/zeichnungsansicht.h"
 
@@ -117,7 +116,11 @@ void fadenkreuzvergessen()
 
 // --- Set-up --------------------------------------------------------------------
 
-TZeichnungsansicht::~TZeichnungsansicht() = default;
+TZeichnungsansicht::~TZeichnungsansicht()
+{
+    if (Zeichnungsansicht == this)
+        Zeichnungsansicht = nullptr;
+}
 
 void TZeichnungsansicht::zeitgeberanlegen()
 {
@@ -251,12 +254,12 @@ void TZeichnungsansicht::Figurzeichnen()
     const int32_t breite = Zeichenflaeche->width();
     const int32_t hoehe = Zeichenflaeche->height();
     Leinwand &flaechenleinwand = Zeichenflaeche->leinwand();
-    const bool inpuffer = shell.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
+    const bool inpuffer = flaeche.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : flaechenleinwand;
     const Zeichenziel zielart = inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche;
     // The option panels and the sheet buttons are painted afresh with the
     // drawing (queued: the redraw may run inside the surface's own paint).
-    refreshpanels(fenster_);
+    meldewege().listen->werkzeugpanelsneumalen();
 
     const int32_t punktanzahl = speicher.punktanzahl;
     const uint8_t vorschaumodus = kurvenmaler.vorschaumodus;
@@ -320,14 +323,15 @@ void TZeichnungsansicht::Figurzeichnen()
         if (global.rastersichtbar == 1)
             rasterzeichnen();
         if (global.zeitmessung == 1)
-            fenster_.statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') + QStringLiteral(" s"));
-        if (shell.schnellerrefresh == 0)
+            fenster_.statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') +
+                                            QStringLiteral(" s"));
+        if (flaeche.schnellerrefresh == 0)
             auswahlueberlagern();
         gummibandstift(flaechenleinwand);
 
         // Direct drawing from the paint handler puts a remembered crosshair
         // back; every other redraw forgets it.
-        if (flaeche.paintaufruf == 1 && shell.schnellerrefresh == 0 &&
+        if (flaeche.paintaufruf == 1 && flaeche.schnellerrefresh == 0 &&
             (global.gummibandx != -1.0 || global.gummibandy != -1.0))
             ::fadenkreuzzeichnen(global.gummibandx, global.gummibandy);
         else
@@ -338,7 +342,7 @@ void TZeichnungsansicht::Figurzeichnen()
         if (zeichenhilfeneinstellungen.nullpunktsichtbar != 0)
             nullpunktzeichnen();
         // The copy of the whole back buffer below shows the cross too.
-        ::fangkreuzzeichnen(shell.schnellerrefresh != 1 || global.teilbild == 1);
+        ::fangkreuzzeichnen(flaeche.schnellerrefresh != 1 || global.teilbild == 1);
         global.mausstopp = 0;
         Timer1->start();
         Timer2->start();
@@ -347,7 +351,7 @@ void TZeichnungsansicht::Figurzeichnen()
     }
     objektfarben.hauptfensterzeichnet = 0;
 
-    if (shell.schnellerrefresh == 1) {
+    if (flaeche.schnellerrefresh == 1) {
         try {
             const Pixelrechteck &n = global.neuzeichenbereich;
             const QRect bereich = global.teilbild == 1
@@ -389,7 +393,7 @@ void TZeichnungsansicht::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     bildaufbau.druckhochaufloesend = 0;
     const int32_t breite = Zeichenflaeche->width();
     const int32_t hoehe = Zeichenflaeche->height();
-    const bool inpuffer = shell.schnellerrefresh == 1;
+    const bool inpuffer = flaeche.schnellerrefresh == 1;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : Zeichenflaeche->leinwand();
     try {
         // A clip of the whole surface removes one left by a partial redraw.
@@ -449,7 +453,7 @@ void TZeichnungsansicht::Timer5Timer()
 {
     // Every drawing of the tick goes straight onto the surface; the back
     // buffer keeps the objects as they are.
-    const Leihgabe schnellerrefresh(shell.schnellerrefresh, uint8_t(0));
+    const Leihgabe schnellerrefresh(flaeche.schnellerrefresh, uint8_t(0));
     flaeche.blinkphase = flaeche.blinkphase == 0 ? 1 : 0;
 
     const auto gewaehltezeichnen = [this] {
@@ -514,7 +518,7 @@ void TZeichnungsansicht::ZeichenflaechePaint()
     // While a file loads or a render runs the surface keeps its last picture.
     if (global.dateiladen == 1 || zeichnunglaeuft())
         return;
-    if (shell.schnellerrefresh == 1) {
+    if (flaeche.schnellerrefresh == 1) {
         repainttimer->start();
         fadenkreuzvergessen(); // the crosshair was painted over
         if (global.linealsichtbar == 1)
@@ -557,6 +561,6 @@ void TFenster::Timer3Timer()
 
 void TZeichnungsansicht::pufferbildzeigen()
 {
-    if (shell.schnellerrefresh == 1)
+    if (flaeche.schnellerrefresh == 1)
         rueckpufferzeigen();
 }

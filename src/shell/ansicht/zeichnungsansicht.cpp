@@ -18,6 +18,8 @@
 #include "tools/auswahlvorschau.h"
 #include "tools/pfeilgriffe.h"
 
+TZeichnungsansicht *Zeichnungsansicht = nullptr;
+
 void TZeichnungsansicht::figurzeichnen()
 {
     Figurzeichnen();

@@ -23,6 +23,21 @@ class TFenster;
 class TRollbalken;
 class TZeichenflaeche;
 
+// A panel at the right edge of the drawing area (bereich), right of the
+// vertical scroll bar: the layout leaves room for its width and places it.
+class Seitenleiste
+{
+public:
+    virtual ~Seitenleiste() = default;
+    // The width the panel takes now (0 while it is hidden or missing).
+    virtual int breite(const QWidget &bereich) const = 0;
+    // Places the panel with its right edge at rechts, oben, hoehe high.
+    virtual void setzen(QWidget &bereich, int rechts, int oben, int hoehe) = 0;
+};
+// A room registers its side panel from its own file; the lower rank stands
+// further right.
+void seitenleisteanmelden(int rang, Seitenleiste &leiste);
+
 class TZeichnungsansicht : public QObject, public Zeichnungsanzeige
 {
     Q_OBJECT
@@ -160,3 +175,7 @@ private:
 
     TFenster &fenster_;
 };
+
+// The view of the main window (null while there is none, and while the
+// window has let go of the program): the view's free functions reach it here.
+extern TZeichnungsansicht *Zeichnungsansicht;

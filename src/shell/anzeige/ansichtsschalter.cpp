@@ -339,7 +339,7 @@ void Raster3Click(TFenster &f)
     }
     // The grid goes over the current picture.
     f.ansicht().rasterzeichnen();
-    if (!shell.schnellerrefresh)
+    if (!flaeche.schnellerrefresh)
         return;
     TZeichenflaeche &flaeche = *f.ansicht().Zeichenflaeche;
     flaeche.pufferkopieren(f.ansicht().hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "shell/fenster/fenster.h"
-#include "shell/fenster/shellzustand.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ void Alleszeigen2Click(TFenster &fenster)
 
 void SchnellerRefresh1Click(TFenster &fenster)
 {
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     fenster.ansicht().Figurzeichnen();
     eckpanelfaerben(fenster, fenster.palette().color(QPalette::Button));
 }
 
 void LangsamerRefresh1Click(TFenster &fenster)
 {
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     fenster.ansicht().Figurzeichnen();
     eckpanelfaerben(fenster, QColor(0, 0, 255));
 }

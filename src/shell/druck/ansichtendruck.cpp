@@ -122,7 +122,8 @@ void TAnsichtendrucken::Button25Click()
 {
     accept();
     TFenster *fenster = Fenster;
-    const int tab = fenster && fenster->ansicht().ansichtencontrol ? fenster->ansicht().ansichtencontrol->currentIndex() : 0;
+    const QTabBar *reiter = fenster ? fenster->ansicht().ansichtencontrol : nullptr;
+    const int tab = reiter ? reiter->currentIndex() : 0;
     int32_t gemerktesblatt = global.aktuellesblatt;
     bool abgelegt = false;
     bool fehler = false;

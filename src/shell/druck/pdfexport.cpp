@@ -376,7 +376,8 @@ void Tpdfexport::Button1Click()
     const int32_t ursprungxvorher = speicher.ursprungx;
     const int32_t ursprungyvorher = speicher.ursprungy;
     const double zoomvorher = global.zoomfaktor;
-    const int reitervorher = Fenster && Fenster->ansicht().ansichtencontrol ? Fenster->ansicht().ansichtencontrol->currentIndex() : -1;
+    const QTabBar *reiter = Fenster ? Fenster->ansicht().ansichtencontrol : nullptr;
+    const int reitervorher = reiter ? reiter->currentIndex() : -1;
 
     WPPDFPrinter1->dateiname = name;
     QString fehler;

@@ -68,6 +68,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/symbole/symbolkatalog.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;
@@ -288,6 +289,7 @@ void TFenster::startzustandherstellen()
 void TFenster::anmelden()
 {
     Fenster = this;
+    Zeichnungsansicht = ansicht_;
     befehlszeile = QCoreApplication::arguments().mid(1);
     programmstarten = [](const QString &programm, const QStringList &argumente) {
         return QProcess::startDetached(programm, argumente);
@@ -332,6 +334,8 @@ void TFenster::abmelden()
     meldewegezuruecksetzen();
     if (Fenster == this)
         Fenster = nullptr;
+    if (Zeichnungsansicht == ansicht_)
+        Zeichnungsansicht = nullptr;
 }
 
 void TFenster::startstufen()
@@ -383,7 +387,7 @@ void TFenster::startstufen()
         },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {
-            shell.schnellerrefresh = 1;
+            flaeche.schnellerrefresh = 1;
             shell.clipformatobjekte = zwischenablageformatregistrieren(QStringLiteral("ZEC-Format"));
             shell.clipformatzeichnung = zwischenablageformatregistrieren(QStringLiteral("ZEZ-Format"));
             shell.clipformatfremd = zwischenablageformatregistrieren(QStringLiteral("VVG-Format"));

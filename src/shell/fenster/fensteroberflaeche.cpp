@@ -399,6 +399,11 @@ void Fensteroberflaeche::werkzeugpanelsauffrischen()
     archi_init(*fenster_);
 }
 
+void Fensteroberflaeche::werkzeugpanelsneumalen()
+{
+    refreshpanels(*fenster_);
+}
+
 void Fensteroberflaeche::eingabepanelbeschriften()
 {
     if (eingabepanelsichtbar())
@@ -449,8 +454,10 @@ void Fensteroberflaeche::rueckpufferzeigen()
 {
     // The picture of a long render so far, without the overlays. Without
     // double buffering the surface shows its own picture, not the buffer's.
-    if (shell.schnellerrefresh == 1)
-        fenster_->ansicht().Zeichenflaeche->pufferkopieren(fenster_->ansicht().hintergrundbild, fenster_->ansicht().Zeichenflaeche->rect());
+    if (flaeche.schnellerrefresh == 1) {
+        TZeichnungsansicht &ansicht = fenster_->ansicht();
+        ansicht.Zeichenflaeche->pufferkopieren(ansicht.hintergrundbild, ansicht.Zeichenflaeche->rect());
+    }
 }
 
 int Fensteroberflaeche::ladenabbruchfragen()

@@ -106,6 +106,7 @@ public:
     // The layer manager's grid and scale label, while it is shown.
     void ebenenmanageraktualisieren() override;
     void werkzeugpanelsauffrischen() override;
+    void werkzeugpanelsneumalen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
     void eingabefeldfokussieren(int schritt) override;

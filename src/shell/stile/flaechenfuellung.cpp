@@ -40,6 +40,7 @@
 #include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
@@ -740,16 +741,40 @@ void schraffuren_init(TFenster &f)
     schraffurlistefuellen(f);
 }
 
-void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe)
+namespace {
+
+// The hatch and texture lists stand right of the drawing area's vertical
+// bar, left of the symbol catalogue.
+class Musterseitenleiste : public Seitenleiste
 {
-    for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
-        auto *panel = f.ansicht().Zeichenbereich->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        if (!panel || panel->isHidden())
-            continue;
-        rechts -= panel->width();
-        panel->setGeometry(rechts, oben, panel->width(), std::max(hoehe, 100));
-        // The list takes the height below the panel's controls.
-        if (auto *liste = panel->findChild<QListWidget *>())
-            liste->resize(liste->width(), panel->height() - liste->y());
+public:
+    int breite(const QWidget &bereich) const override
+    {
+        int summe = 0;
+        for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
+            const auto *panel =
+                bereich.findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            if (panel && !panel->isHidden())
+                summe += panel->width();
+        }
+        return summe;
     }
-}
+    void setzen(QWidget &bereich, int rechts, int oben, int hoehe) override
+    {
+        for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
+            auto *panel = bereich.findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            if (!panel || panel->isHidden())
+                continue;
+            rechts -= panel->width();
+            panel->setGeometry(rechts, oben, panel->width(), std::max(hoehe, 100));
+            // The list takes the height below the panel's controls.
+            if (auto *liste = panel->findChild<QListWidget *>())
+                liste->resize(liste->width(), panel->height() - liste->y());
+        }
+    }
+};
+
+Musterseitenleiste musterseitenleiste;
+const bool musterseitenleisteangemeldet = (seitenleisteanmelden(20, musterseitenleiste), true);
+
+} // namespace

@@ -47,6 +47,7 @@
 #include "shell/objektinfo/symbolinfo.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/transformpanele.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "styles/symbolinformation.h"
 
 TSymbolkatalog symbolkatalog;
@@ -404,14 +405,6 @@ void symbolkataloganlegen(TFenster &f)
     katalogablageanschliessen(f);
 }
 
-void symbolkatalogsetzen(TFenster &f, int rechts, int oben, int hoehe)
-{
-    QWidget *panel = katalogpanel(f);
-    if (!panel || panel->isHidden())
-        return;
-    panel->setGeometry(rechts - panel->width(), oben, panel->width(), std::max(hoehe, 0));
-}
-
 void symbolkatalogwiederherstellen(TFenster &f)
 {
     QWidget *panel = katalogpanel(f);
@@ -423,6 +416,34 @@ void symbolkatalogwiederherstellen(TFenster &f)
 }
 
 namespace {
+
+// The catalogue stands at the right edge of the drawing area, right of the
+// hatch and texture lists.
+class Katalogseitenleiste : public Seitenleiste
+{
+public:
+    int breite(const QWidget &bereich) const override
+    {
+        const QWidget *panel = panelim(bereich);
+        return panel && !panel->isHidden() ? panel->width() : 0;
+    }
+    void setzen(QWidget &bereich, int rechts, int oben, int hoehe) override
+    {
+        QWidget *panel = panelim(bereich);
+        if (!panel || panel->isHidden())
+            return;
+        panel->setGeometry(rechts - panel->width(), oben, panel->width(), std::max(hoehe, 0));
+    }
+
+private:
+    static QWidget *panelim(const QWidget &bereich)
+    {
+        return bereich.findChild<QWidget *>(QStringLiteral("Detailpanel"), Qt::FindDirectChildrenOnly);
+    }
+};
+
+Katalogseitenleiste katalogseitenleiste;
+const bool katalogseitenleisteangemeldet = (seitenleisteanmelden(10, katalogseitenleiste), true);
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).
 const Menuebefehle menuebefehle = {

@@ -344,8 +344,10 @@ void beispieltextloeschen(TFenster *fenster)
     if (!beispielgezeigt)
         return;
     beispielgezeigt = false;
-    if (fenster)
-        fenster->ansicht().Zeichenflaeche->pufferkopieren(fenster->ansicht().hintergrundbild, fenster->ansicht().Zeichenflaeche->rect());
+    if (fenster) {
+        TZeichnungsansicht &ansicht = fenster->ansicht();
+        ansicht.Zeichenflaeche->pufferkopieren(ansicht.hintergrundbild, ansicht.Zeichenflaeche->rect());
+    }
 }
 
 void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)

@@ -40,6 +40,7 @@
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "tools/auswahlvorschau.h"
 
 TTransformpanele transformpanele;
@@ -1160,7 +1161,7 @@ void panelmodusaus(TFenster &f)
     }
     // Double buffering: the back buffer wipes any XOR residue; the selection
     // frame and the point marks come back with it.
-    if (shell.schnellerrefresh == 1)
+    if (flaeche.schnellerrefresh == 1)
         f.ansicht().rueckpufferzeigen();
 }
 
