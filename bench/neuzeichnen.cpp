@@ -19,6 +19,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "kernel/speicher/raumindex.h"
 
 namespace {
@@ -80,17 +81,17 @@ void figurzeichnenmessen(benchmark::State &state, int32_t anzahl, bool eingepass
     anwendungstarten();
 
     TFenster fenster;
-    fenster.Zeichenflaeche->setFixedSize(1920, 1080);
+    fenster.ansicht().Zeichenflaeche->setFixedSize(1920, 1080);
     verstreutelinienanlegen(anzahl);
     global.liniensichtbar = 1;
     global.massstab = 100;
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     // Fitted: 1000 mm over 1920 pixels; zoomed: 0.05 mm per pixel near one corner.
     global.zoomfaktor = eingepasst ? eingepasstmassstab : 0.05;
     speicher.ursprungx = eingepasst ? eingepasstursprung : 100;
     speicher.ursprungy = eingepasst ? eingepasstursprung : 100;
     for (auto _ : state)
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     state.SetLabel(eingepasst ? "eingepasst" : "vergroessert");
     state.counters["Objekte"] = anzahl;
 }
@@ -139,7 +140,7 @@ void BM_FigurzeichnenMillionVergroessert(benchmark::State &state)
     anwendungstarten();
 
     TFenster fenster;
-    fenster.Zeichenflaeche->setFixedSize(1920, 1080);
+    fenster.ansicht().Zeichenflaeche->setFixedSize(1920, 1080);
     uint32_t z = 12345;
     linienzeichnunganlegen(1000000, [&z](int32_t, tliniendaten &linie) {
         const auto zufall = [&z](uint32_t bereich) {
@@ -153,14 +154,14 @@ void BM_FigurzeichnenMillionVergroessert(benchmark::State &state)
     });
     global.liniensichtbar = 1;
     global.massstab = 100;
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     global.zoomfaktor = 0.05;
     speicher.ursprungx = 452;
     speicher.ursprungy = 273;
     raumindex.aus = state.range(0) == 1;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     for (auto _ : state)
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     raumindex.aus = false;
     std::vector<int32_t> kandidaten;
     raumindexkandidaten({452 - 0.1, 273 - 0.1, 452 + 1922 * 0.05, 273 + 1082 * 0.05}, 1, speicher.objektanzahl,

@@ -30,11 +30,11 @@ void BM_Rollschritt(benchmark::State &state)
 
     TFenster fenster;
     fenster.show();
-    const QSize rand = fenster.size() - fenster.Zeichenflaeche->size();
+    const QSize rand = fenster.size() - fenster.ansicht().Zeichenflaeche->size();
     fenster.resize(rand + QSize(1920, 1080));
-    for (int i = 0; i < 100 && fenster.Zeichenflaeche->size() != QSize(1920, 1080); ++i)
+    for (int i = 0; i < 100 && fenster.ansicht().Zeichenflaeche->size() != QSize(1920, 1080); ++i)
         QApplication::processEvents();
-    if (fenster.Zeichenflaeche->size() != QSize(1920, 1080)) {
+    if (fenster.ansicht().Zeichenflaeche->size() != QSize(1920, 1080)) {
         state.SkipWithError("Zeichenfläche nicht 1920 x 1080");
         return;
     }
@@ -51,8 +51,8 @@ void BM_Rollschritt(benchmark::State &state)
     global.zoomfaktor = 0.5;
     speicher.ursprungx = 50;
     speicher.ursprungy = 50;
-    fenster.rollbalkensetzen();
-    TRollbalken &balken = *fenster.hscrollbar;
+    fenster.ansicht().rollbalkensetzen();
+    TRollbalken &balken = *fenster.ansicht().hscrollbar;
     const int schritt = balken.singleStep();
     int richtung = 1;
     for (auto _ : state) {

@@ -142,7 +142,7 @@ void plastrichmusterlesen()
             global.strichmuster[k][i] = strom.u8();
     }
     if (plaendmarkepruefen())
-        meldewege().zeichnung->linienstilvorschauenzeichnen();
+        meldewege().stillisten->linienstilvorschauenzeichnen();
 }
 
 void plakomplexmusterlesen()
@@ -165,7 +165,7 @@ void plakomplexmusterlesen()
             linienstile.dxflinientyp[k] = strom.u8();
     }
     if (plaendmarkepruefen())
-        meldewege().zeichnung->linienstilvorschauenzeichnen();
+        meldewege().stillisten->linienstilvorschauenzeichnen();
 }
 
 void plalinienmusterschreiben()

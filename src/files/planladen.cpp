@@ -309,7 +309,7 @@ void kopfgruppellesen()
         return;
     for (int k = 1; k <= 20; ++k)
         global.linienmusternamen[k] = plaladen.strom.kurztext();
-    meldewege().zeichnung->linienstilvorschauenzeichnen();
+    meldewege().stillisten->linienstilvorschauenzeichnen();
 }
 
 // Head group 3: layers and sub-layers.

@@ -38,7 +38,7 @@ protected:
         QGuiApplication::clipboard()->clear();
         Werkzeugfenster::TearDown();
     }
-    QWidget *flaeche() const { return fenster->Zeichenflaeche; }
+    QWidget *flaeche() const { return fenster->ansicht().Zeichenflaeche; }
     void bewegen(QPoint p) override
     {
         mauszeigersetzen(flaeche()->mapToGlobal(p));

@@ -56,9 +56,9 @@ protected:
     // The window grows or shrinks until the surface has the given size.
     void flaechegroessesetzen(int breite, int hoehe)
     {
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(breite, hoehe));
-        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(breite, hoehe), 5000);
+        WARTE_GLEICH(fenster->ansicht().Zeichenflaeche->size(), QSize(breite, hoehe), 5000);
     }
     // A plan with two lines from (2000, 3000) to (2400, 3100), opened as the
     // user opens one: the view shows the whole sheet afterwards.
@@ -95,7 +95,7 @@ protected:
     {
         if (!schnell)
             flaeche.mausradzeit = laufzeitms() - 1000;
-        TZeichenflaeche *f = fenster->Zeichenflaeche;
+        TZeichenflaeche *f = fenster->ansicht().Zeichenflaeche;
         const QPoint global = f->mapToGlobal(pixel);
         mauszeigersetzen(global);
         QWheelEvent ereignis(pixel, global, QPoint(), QPoint(0, vorwaerts ? 120 : -120), Qt::NoButton,
@@ -114,7 +114,7 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = ux;
         speicher.ursprungy = uy;
-        fenster->rollbalkensetzen();
+        fenster->ansicht().rollbalkensetzen();
     }
 };
 
@@ -136,7 +136,7 @@ TEST_F(Ansicht, OeffnenUndGesamtesBlattZeigenDasBlattMitRand)
     ansichtsetzen(2.0, 100, 100);
     ausloesen("GesamtesBlatt1");
     pruefen();
-    EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), 0);
+    EXPECT_EQ(fenster->ansicht().ansichtencontrol->currentIndex(), 0);
 }
 
 TEST_F(Ansicht, AllesZeigenPasstDieAusdehnungEinUndLaesstDieAuswahl)
@@ -215,7 +215,7 @@ TEST_F(Ansicht, AusschnittEinpassen)
     for (const auto &f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2);
         ansichtsetzen(2.0, 300, 400);
-        fenster->ausschnitteinpassen(f.x1, f.y1, f.x2, f.y2);
+        fenster->ansicht().ausschnitteinpassen(f.x1, f.y1, f.x2, f.y2);
         EXPECT_NEAR(global.zoomfaktor, f.zoom, 1e-12);
         EXPECT_EQ(speicher.ursprungx, f.ux);
         EXPECT_EQ(speicher.ursprungy, f.uy);
@@ -347,7 +347,7 @@ TEST_F(Ansicht, RadZoomtUmDenMauspunkt)
     // The point under the pointer is now at the centre, and so is the pointer.
     EXPECT_NEAR(zeichnungx(400), mx, 0.5);
     EXPECT_NEAR(zeichnungy(300), my, 0.5);
-    EXPECT_EQ(fenster->Zeichenflaeche->mapFromGlobal(mauszeigerposition()), QPoint(400, 300));
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->mapFromGlobal(mauszeigerposition()), QPoint(400, 300));
     EXPECT_EQ(QPoint(flaeche.mausx, flaeche.mausy), QPoint(400, 300));
     EXPECT_NEAR(zeichnungx(global.punkt1x), p1, 1e-9);
     EXPECT_EQ(flaeche.vrollsperre, 0);
@@ -366,7 +366,7 @@ TEST_F(Ansicht, RadzoomLaesstDenSenkrechtenBalkenFrei)
     ansichtsetzen(1.0, 3000, 0);
     rad({400, 0}, true);
     ASSERT_EQ(speicher.ursprungy, 0);
-    fenster->vscrollbar->positionsetzen(500);
+    fenster->ansicht().vscrollbar->positionsetzen(500);
     EXPECT_EQ(speicher.ursprungy, 500);
 }
 
@@ -377,7 +377,7 @@ TEST_F(Ansicht, RadAmAeusserenRandSchiebtNurDenZeiger)
     rad({100, 100}, false);
     EXPECT_DOUBLE_EQ(global.zoomfaktor, 12.5);
     EXPECT_EQ(speicher.ursprungx, 0);
-    EXPECT_EQ(fenster->Zeichenflaeche->mapFromGlobal(mauszeigerposition()), QPoint(400, 300));
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->mapFromGlobal(mauszeigerposition()), QPoint(400, 300));
 }
 
 TEST_F(Ansicht, RadInnerhalbVonFuenfMillisekundenZaehltEinmal)
@@ -417,7 +417,7 @@ TEST_F(Ansicht, RadTutNichtsOhneFokusOderBeimSchwenken)
         SCOPED_TRACE(fall);
         dummyfokussieren();
         if (fall == 0)
-            fenster->Zeichenflaeche->setFocus(Qt::OtherFocusReason);
+            fenster->ansicht().Zeichenflaeche->setFocus(Qt::OtherFocusReason);
         flaeche.panaktiv = fall == 1;
         rad({200, 200}, true);
         EXPECT_DOUBLE_EQ(global.zoomfaktor, 1.0);
@@ -429,8 +429,8 @@ TEST_F(Ansicht, RadTutNichtsOhneFokusOderBeimSchwenken)
 TEST_F(Ansicht, RollbalkenFolgenDerAnsicht)
 {
     // The sheet fit of the opened plan: 800 x 0.525 = 420 units across.
-    TRollbalken &h = *fenster->hscrollbar;
-    TRollbalken &v = *fenster->vscrollbar;
+    TRollbalken &h = *fenster->ansicht().hscrollbar;
+    TRollbalken &v = *fenster->ansicht().vscrollbar;
     EXPECT_EQ(h.seite(), 420);
     EXPECT_EQ(h.grossschritt(), 105);
     EXPECT_EQ(h.singleStep(), 14); // 105 / 8 + 1
@@ -452,13 +452,13 @@ TEST_F(Ansicht, RollenVerschiebtUrsprungUndOffenePunkte)
     speicher.punktanzahl = 1;
     speicher.punktex[1] = 300;
     speicher.punktey[1] = 300;
-    fenster->hscrollbar->positionsetzen(1040);
+    fenster->ansicht().hscrollbar->positionsetzen(1040);
     EXPECT_EQ(speicher.ursprungx, 1040);
     EXPECT_EQ(global.punkt1x, 60.0);
     EXPECT_EQ(speicher.punktex[1], 260.0);
     // The uncovered strip on the right is the next partial redraw.
     EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{760 + 1040, 2000, 800 + 1040, 600 + 2000}));
-    fenster->vscrollbar->positionsetzen(1990);
+    fenster->ansicht().vscrollbar->positionsetzen(1990);
     EXPECT_EQ(speicher.ursprungy, 1990);
     EXPECT_EQ(global.punkt1y, 110.0);
     EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{1040, 1990, 800 + 1040, 10 + 1990}));
@@ -466,7 +466,7 @@ TEST_F(Ansicht, RollenVerschiebtUrsprungUndOffenePunkte)
 
     // Tool 310 keeps its window pixels.
     global.funktion = 310;
-    fenster->hscrollbar->positionsetzen(1100);
+    fenster->ansicht().hscrollbar->positionsetzen(1100);
     EXPECT_EQ(global.punkt1x, 60.0);
 }
 
@@ -488,18 +488,18 @@ TEST_F(Ansicht, RollenRendertMitOptimiertemBildaufbauNurDenStreifen)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
-        shell.schnellerrefresh = f.doppelpuffer;
+        flaeche.schnellerrefresh = f.doppelpuffer;
         zeichenhilfeneinstellungen.bildaufbauoptimiert = f.optimiert;
         ansichtsetzen(1.0, 1900, 2900);
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         // The plan's line from (2000, 3000) to (2400, 3000) ends at x 500.
-        ASSERT_EQ(fenster->Zeichenflaeche->bildschirmbild.pixel(480, 100), schwarz);
+        ASSERT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(480, 100), schwarz);
         // A line across the whole surface that no redraw has shown yet: a
         // full render shows all of it, a strip render only its end.
         undoschrittanlegen();
         const int32_t neu = Zeichnungsbau::linie({1900, 3200}, {3000, 3200});
-        fenster->hscrollbar->positionsetzen(1940);
-        const QImage bild = fenster->Zeichenflaeche->bildschirmbild;
+        fenster->ansicht().hscrollbar->positionsetzen(1940);
+        const QImage bild = fenster->ansicht().Zeichenflaeche->bildschirmbild;
         EXPECT_EQ(bild.pixel(100, 300) == schwarz, !f.nurstreifen);
         EXPECT_EQ(bild.pixel(790, 300), schwarz);
         // The rest of the surface shows the picture moved 40 pixels: the
@@ -512,31 +512,31 @@ TEST_F(Ansicht, RollenRendertMitOptimiertemBildaufbauNurDenStreifen)
     // Without objects the renderer shows no progress copies of the back
     // buffer: the moved sheet reaches the surface all the same. Its left
     // edge at x 105 moves to x 65.
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     zeichenhilfeneinstellungen.bildaufbauoptimiert = 1;
     global.layoutansicht = 1;
     speicher.objektanzahl = 0;
     ansichtsetzen(1.0, 4700, 4800);
-    const QRgb umgebung = fenster->Zeichenflaeche->bildschirmbild.pixel(85, 200);
-    ASSERT_NE(umgebung, fenster->Zeichenflaeche->bildschirmbild.pixel(200, 200));
-    fenster->hscrollbar->positionsetzen(4740);
-    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild.pixel(85, 200), umgebung);
+    const QRgb umgebung = fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(85, 200);
+    ASSERT_NE(umgebung, fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(200, 200));
+    fenster->ansicht().hscrollbar->positionsetzen(4740);
+    EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(85, 200), umgebung);
 }
 
 TEST_F(Ansicht, RollgrenzenUndHalberPixel)
 {
     // Thumb at the end, 1 unit per pixel: 10000 - 800.
     ansichtsetzen(1.0, 0, 0);
-    fenster->hscrollbar->positionsetzen(fenster->hscrollbar->maximum());
+    fenster->ansicht().hscrollbar->positionsetzen(fenster->ansicht().hscrollbar->maximum());
     EXPECT_EQ(speicher.ursprungx, 9200);
     // 12000 units visible: the origin goes below 0.
     ansichtsetzen(15.0, 0, 0);
-    fenster->hScrollBarChange();
+    fenster->ansicht().hScrollBarChange();
     EXPECT_EQ(speicher.ursprungx, -2000);
     // Less than half a pixel: nothing is redrawn.
     ansichtsetzen(4.0, 1000, 1000);
     global.neuzeichenbereich = {1, 2, 3, 4};
-    fenster->hscrollbar->positionsetzen(1001);
+    fenster->ansicht().hscrollbar->positionsetzen(1001);
     EXPECT_EQ(speicher.ursprungx, 1001);
     EXPECT_EQ(global.neuzeichenbereich, (Pixelrechteck{1, 2, 3, 4}));
 }
@@ -550,10 +550,10 @@ TEST_F(Ansicht, ZentrierenBegrenztDenUrsprung)
     } faelle[] = {{100, 100, 0, 0}, {9900, 9900, 9200, 9400}, {5000, 5000, 4600, 4700}};
     for (const auto &f : faelle) {
         global.zoomfaktor = 1.0;
-        fenster->zentriere(f.x, f.y);
+        fenster->ansicht().zentriere(f.x, f.y);
         EXPECT_EQ(speicher.ursprungx, f.ux);
         EXPECT_EQ(speicher.ursprungy, f.uy);
-        EXPECT_EQ(fenster->hscrollbar->position(), f.ux);
+        EXPECT_EQ(fenster->ansicht().hscrollbar->position(), f.ux);
     }
 }
 
@@ -562,35 +562,36 @@ TEST_F(Ansicht, ZentrierenBegrenztDenUrsprung)
 TEST_F(Ansicht, FensterlayoutMitLinealenUndAnsichtsreitern)
 {
     // Rulers off to begin with (the settings may switch them on at start).
-    fenster->linealobenpanel->hide();
-    fenster->lineallinkspanel->hide();
-    fenster->FormResize();
-    QWidget *f = fenster->Zeichenflaeche;
+    fenster->ansicht().linealobenpanel->hide();
+    fenster->ansicht().lineallinkspanel->hide();
+    fenster->ansicht().FormResize();
+    QWidget *f = fenster->ansicht().Zeichenflaeche;
     EXPECT_EQ(f->x(), 60);
     EXPECT_EQ(f->y(), 0);
     const int hoehe = f->height();
-    fenster->Ansichtenpanel->show();
-    fenster->FormResize();
+    fenster->ansicht().Ansichtenpanel->show();
+    fenster->ansicht().FormResize();
     EXPECT_EQ(f->x(), 60);
     EXPECT_EQ(f->height(), hoehe - 22);
-    EXPECT_EQ(fenster->Ansichtenpanel->geometry(),
-              QRect(60, fenster->hscrollpanel->geometry().bottom() + 1,
-                    f->width() + fenster->vscrollpanel->width(), 22));
+    EXPECT_EQ(fenster->ansicht().Ansichtenpanel->geometry(),
+              QRect(60, fenster->ansicht().hscrollpanel->geometry().bottom() + 1,
+                    f->width() + fenster->ansicht().vscrollpanel->width(), 22));
     // The corner panel closes the gap between the two bars.
-    EXPECT_EQ(fenster->Eckpanel->geometry(),
-              QRect(fenster->vscrollpanel->x(), fenster->hscrollpanel->y(), fenster->vscrollpanel->width(),
-                    fenster->hscrollpanel->height()));
-    EXPECT_EQ(fenster->vscrollbar->size(), fenster->vscrollpanel->size());
+    EXPECT_EQ(fenster->ansicht().Eckpanel->geometry(),
+              QRect(fenster->ansicht().vscrollpanel->x(), fenster->ansicht().hscrollpanel->y(),
+                    fenster->ansicht().vscrollpanel->width(), fenster->ansicht().hscrollpanel->height()));
+    EXPECT_EQ(fenster->ansicht().vscrollbar->size(), fenster->ansicht().vscrollpanel->size());
 
-    fenster->linealobenpanel->show();
-    fenster->lineallinkspanel->show();
-    fenster->FormResize();
-    const int lineal = fenster->lineallinkspanel->width();
+    fenster->ansicht().linealobenpanel->show();
+    fenster->ansicht().lineallinkspanel->show();
+    fenster->ansicht().FormResize();
+    const int lineal = fenster->ansicht().lineallinkspanel->width();
     EXPECT_EQ(f->x(), 60 + lineal);
-    EXPECT_EQ(f->y(), fenster->linealobenpanel->height());
-    EXPECT_EQ(fenster->Ansichtenpanel->x(), 60);
-    EXPECT_EQ(fenster->linealobenpanel->width(), f->width() + fenster->vscrollpanel->width() + lineal);
-    EXPECT_EQ(fenster->lineallinkspanel->height(), f->height() + fenster->hscrollpanel->height());
+    EXPECT_EQ(f->y(), fenster->ansicht().linealobenpanel->height());
+    EXPECT_EQ(fenster->ansicht().Ansichtenpanel->x(), 60);
+    EXPECT_EQ(fenster->ansicht().linealobenpanel->width(),
+              f->width() + fenster->ansicht().vscrollpanel->width() + lineal);
+    EXPECT_EQ(fenster->ansicht().lineallinkspanel->height(), f->height() + fenster->ansicht().hscrollpanel->height());
 }
 
 TEST_F(Ansicht, NiedrigesFensterVerbirgtDieAbstandhalter)
@@ -598,7 +599,7 @@ TEST_F(Ansicht, NiedrigesFensterVerbirgtDieAbstandhalter)
     for (const int hoehe : {799, 800}) {
         fenster->resize(fenster->width(), hoehe);
         WARTE_GLEICH(fenster->height(), hoehe, 5000);
-        for (QWidget *abstand : {fenster->Panel2, fenster->Panel14, fenster->Panel4})
+        for (QWidget *abstand : {fenster->ansicht().Panel2, fenster->ansicht().Panel14, fenster->ansicht().Panel4})
             EXPECT_EQ(abstand->isHidden(), hoehe < 800) << hoehe;
     }
 }
@@ -610,24 +611,24 @@ TEST_F(Ansicht, CursormodusVerbirgtDenZeigerEinmal)
     zeichenhilfeneinstellungen.fadenkreuzanzeigen = 1;
     global.funktion = 1;
     const int vorher = mauszeigerzaehler();
-    fenster->cursorclip(true);
-    fenster->cursorclip(true);
+    fenster->ansicht().cursorclip(true);
+    fenster->ansicht().cursorclip(true);
     EXPECT_LT(mauszeigerzaehler(), 0);
     EXPECT_EQ(flaeche.cursormodus, 1);
-    const QPoint ecke = fenster->Zeichenflaeche->mapToGlobal(QPoint(0, 0));
+    const QPoint ecke = fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(flaeche.cursorbereich, (Pixelrechteck{ecke.x(), ecke.y(), ecke.x() + 800, ecke.y() + 600}));
-    fenster->cursorclip(false);
+    fenster->ansicht().cursorclip(false);
     EXPECT_EQ(mauszeigerzaehler(), vorher);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     // The pick tools keep the pointer; typed entry widens the area to the screen.
     global.funktion = 130;
     global.tastatureingabe = 1;
-    fenster->cursorclip(true);
+    fenster->ansicht().cursorclip(true);
     EXPECT_EQ(mauszeigerzaehler(), vorher);
     EXPECT_EQ(flaeche.cursorbereich.links, 0);
     EXPECT_EQ(flaeche.cursorbereich.oben, 0);
-    fenster->cursorclip(false);
+    fenster->ansicht().cursorclip(false);
 }
 
 int abbrueche = 0;
@@ -655,13 +656,13 @@ TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
     toolboxcursor();
     EXPECT_EQ(abbrueche, 0);
     EXPECT_EQ(global.gummibandx, 5.0);
-    fenster->cursorclip(true);
+    fenster->ansicht().cursorclip(true);
     toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
     EXPECT_EQ(global.gummibandx, -1.0);
     EXPECT_EQ(flaeche.cursormodus, 0);
     flaeche.abbruchunterdruecken = 1;
-    fenster->cursorclip(true);
+    fenster->ansicht().cursorclip(true);
     toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
     familienleeren();
@@ -669,21 +670,21 @@ TEST_F(Ansicht, ToolboxcursorBrichtNurImCursormodusAb)
 
 TEST_F(Ansicht, MarkerIstSeinEigenesGegenteil)
 {
-    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    TZeichenflaeche &f = *fenster->ansicht().Zeichenflaeche;
     f.bildschirmbild.fill(Qt::white);
     const QImage vorher = f.bildschirmbild.copy();
     global.zoomfaktor = 0.5;
     Leinwand &l = f.leinwand();
     l.stiftfarbesetzen(0xFFFFFF);
     l.stiftmodussetzen(Stiftmodus::xoder);
-    fenster->marker(50, 50); // pixel (100, 100)
+    fenster->ansicht().marker(50, 50); // pixel (100, 100)
     const QRgb schwarz = qRgb(0, 0, 0);
     for (int k = -5; k <= 5; ++k) {
         EXPECT_EQ(f.bildschirmbild.pixel(100 + k, 100 + k), schwarz) << k;
         EXPECT_EQ(f.bildschirmbild.pixel(101 - k, 100 + k), schwarz) << k;
     }
     EXPECT_EQ(f.bildschirmbild.pixel(106, 106), qRgb(255, 255, 255));
-    fenster->marker(50, 50);
+    fenster->ansicht().marker(50, 50);
     EXPECT_EQ(f.bildschirmbild, vorher);
 }
 

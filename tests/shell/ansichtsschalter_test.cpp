@@ -58,8 +58,8 @@ protected:
     bool unten(const char *name) const { return knopf(name)->isChecked(); }
     // A pixel of a colour no redraw paints there; a repaint replaces it.
     static constexpr QRgb marke = qRgb(1, 2, 3);
-    void bildmarkieren() { fenster->Zeichenflaeche->bildschirmbild.setPixel(3, 3, marke); }
-    bool neugezeichnet() const { return fenster->Zeichenflaeche->bildschirmbild.pixel(3, 3) != marke; }
+    void bildmarkieren() { fenster->ansicht().Zeichenflaeche->bildschirmbild.setPixel(3, 3, marke); }
+    bool neugezeichnet() const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(3, 3) != marke; }
 };
 
 TEST_F(Ansichtsschalter, JederSchalterHaeltSchalterHakenUndKnopfGleichUndZeichnetNeu)
@@ -147,9 +147,9 @@ TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;
-    shell.schnellerrefresh = 1;
+    flaeche.schnellerrefresh = 1;
     global.rastersichtbar = 0;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     // Point marks at one point, shown as a selection tool shows them.
     global.griffpunktanzahl = 1;
     griffpunkte.x[1] = 100;
@@ -161,8 +161,8 @@ TEST_F(Ansichtsschalter, RasterUeberDemBildBehaeltRahmenUndPunktmarken)
     ASSERT_EQ(global.rastersichtbar, 1);
     EXPECT_EQ(global.markensichtbar, 1);
     // The grid lies under the marks in the back buffer; the marks are shown.
-    const QImage danach = fenster->Zeichenflaeche->bildschirmbild.copy(90, 70, 21, 21);
-    const QImage puffer = fenster->hintergrundbild.copy(90, 70, 21, 21);
+    const QImage danach = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(90, 70, 21, 21);
+    const QImage puffer = fenster->ansicht().hintergrundbild.copy(90, 70, 21, 21);
     EXPECT_NE(danach, puffer);
 }
 
@@ -309,7 +309,7 @@ TEST_F(Ansichtsschalter, F6ImCursormodusZeigtOderVerbirgtDenZeigerSofort)
     global.funktion = 1;
     zeichenhilfeneinstellungen.fadenkreuzanzeigen = 1;
     const int gezeigt = mauszeigerzaehler();
-    fenster->cursorclip(true);
+    fenster->ansicht().cursorclip(true);
     ASSERT_LT(mauszeigerzaehler(), 0);
 
     // Off: the pointer comes back, the cursor mode goes on.
@@ -322,7 +322,7 @@ TEST_F(Ansichtsschalter, F6ImCursormodusZeigtOderVerbirgtDenZeigerSofort)
     EXPECT_EQ(zeichenhilfeneinstellungen.fadenkreuzanzeigen, 1);
     EXPECT_LT(mauszeigerzaehler(), 0);
     EXPECT_EQ(flaeche.cursormodus, 1);
-    fenster->cursorclip(false);
+    fenster->ansicht().cursorclip(false);
     EXPECT_EQ(mauszeigerzaehler(), gezeigt);
 
     // Outside the cursor mode F6 only switches the option.
@@ -341,8 +341,8 @@ TEST_F(Ansichtsschalter, ReferenzpunktGenauSichtbarWennEingeschaltet)
     global.cursory = 30;
     zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
     ohnezeichenhilfen();
-    fenster->Figurzeichnen();
-    const auto kreuzsichtbar = [this] { return fenster->hintergrundbild.pixel(37, 27) == qRgb(0, 0, 0); };
+    fenster->ansicht().Figurzeichnen();
+    const auto kreuzsichtbar = [this] { return fenster->ansicht().hintergrundbild.pixel(37, 27) == qRgb(0, 0, 0); };
     for (const uint8_t vorher : {0, 1, 0}) {
         zeichenhilfeneinstellungen.referenzpunktanzeigen = vorher;
         if (vorher)
@@ -414,7 +414,7 @@ TEST_F(Ansichtsschalter, SymbolleisteFaltetDieLeistenzeile)
     const auto flaechenoben = [this] {
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QApplication::processEvents();
-        return fenster->Zeichenflaeche->mapTo(fenster.get(), QPoint(0, 0)).y();
+        return fenster->ansicht().Zeichenflaeche->mapTo(fenster.get(), QPoint(0, 0)).y();
     };
     const int oben = flaechenoben();
     const int hoehe = ebenenleiste->height();

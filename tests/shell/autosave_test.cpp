@@ -94,7 +94,7 @@ struct Bedienung
 
     void klicken(QPoint p)
     {
-        TZeichenflaeche *flaeche = fenster.Zeichenflaeche;
+        TZeichenflaeche *flaeche = fenster.ansicht().Zeichenflaeche;
         mauszeigersetzen(flaeche->mapToGlobal(p));
         QTest::mouseMove(flaeche, p);
         QTest::mouseClick(flaeche, Qt::LeftButton, {}, p);

@@ -178,7 +178,7 @@ TEST_F(Befehlszustandfolge, NachNeuzeichnenUndMausbewegungLaeuftDerTaktNichtUebe
     waehlen({letztes()});
     fenster->Timer6Timer();
     const int64_t laeufe = artenbestandsstand.zaehlungen;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     for (int x = 0; x < 300; x += 7)
         flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, x, 100);
     fenster->Timer6Timer();

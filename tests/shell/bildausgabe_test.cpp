@@ -215,13 +215,13 @@ TEST_F(Bildausgabe, WieAnsichtSpeichertDieSichtbareFlaeche)
     bildausgabe.bildexportformat = 3;
     ASSERT_TRUE(speichern(pfad("ansicht.png")).isEmpty());
     const QImage gespeichert(pfad("ansicht.png"));
-    ASSERT_EQ(gespeichert.size(), fenster->Zeichenflaeche->size());
+    ASSERT_EQ(gespeichert.size(), fenster->ansicht().Zeichenflaeche->size());
     // Pixel for pixel what the window shows, but for the black frame the
     // window draws round its surface (the picture's ground is all white).
     global.teilbild = 0;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QRect innen = QRect(QPoint(0, 0), gespeichert.size()).adjusted(1, 1, -1, -1);
-    EXPECT_EQ(abweichendepixel(gespeichert.copy(innen), fenster->hintergrundbild.copy(innen), 0), 0);
+    EXPECT_EQ(abweichendepixel(gespeichert.copy(innen), fenster->ansicht().hintergrundbild.copy(innen), 0), 0);
     EXPECT_EQ(gespeichert.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
 

@@ -365,8 +365,8 @@ protected:
     QStringList reiter() const
     {
         QStringList namen;
-        for (int i = 0; i < fenster->ansichtencontrol->count(); ++i)
-            namen << fenster->ansichtencontrol->tabText(i);
+        for (int i = 0; i < fenster->ansicht().ansichtencontrol->count(); ++i)
+            namen << fenster->ansicht().ansichtencontrol->tabText(i);
         return namen;
     }
     void definieren(int zeile, const QString &beschreibung = QString())
@@ -408,14 +408,14 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
     global.flaechensichtbar = 1;
     global.planteilmodus = 1;
     global.planteilsichtbar[1] = 1;
-    EXPECT_TRUE(fenster->Ansichtenpanel->isHidden());
+    EXPECT_TRUE(fenster->ansicht().Ansichtenpanel->isHidden());
 
     definieren(1, QStringLiteral("Erdgeschoss"));
     EXPECT_EQ(name(1), QStringLiteral("Erdgeschoss"));
     EXPECT_TRUE(fett(1));
     EXPECT_FALSE(fett(2));
     EXPECT_EQ(reiter(), (QStringList{QStringLiteral("Freie Ansicht"), QStringLiteral("Erdgeschoss")}));
-    EXPECT_FALSE(fenster->Ansichtenpanel->isHidden());
+    EXPECT_FALSE(fenster->ansicht().Ansichtenpanel->isHidden());
 
     // Everything changes ...
     global.zoomfaktor = 0.5;
@@ -426,7 +426,7 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
     global.planteilsichtbar[1] = 0;
 
     // ... and the tab brings it back.
-    fenster->ansichtencontrol->setCurrentIndex(1);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
     EXPECT_EQ(global.zoomfaktor, 2.0);
     EXPECT_EQ(speicher.ursprungx, 4500);
     EXPECT_EQ(speicher.ursprungy, 4600);
@@ -436,7 +436,7 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
 
     // "Freie Ansicht" applies nothing and selects no row.
     global.zoomfaktor = 0.5;
-    fenster->ansichtencontrol->setCurrentIndex(0);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(0);
     EXPECT_EQ(global.zoomfaktor, 0.5);
     EXPECT_EQ(manager->gewaehltezeile(), 0);
     EXPECT_TRUE(manager->RadioButton61->isChecked());
@@ -445,12 +445,12 @@ TEST_F(AnsichtenmanagerTest, AnsichtAblegenVeraendernUndZurueckholen)
     manager->zeilewaehlen(1);
     manager->SpeedButton2->click();
     EXPECT_EQ(global.zoomfaktor, 2.0);
-    EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), 1);
+    EXPECT_EQ(fenster->ansicht().ansichtencontrol->currentIndex(), 1);
     EXPECT_EQ(manager->gewaehltezeile(), 1);
 
     // A zoom command leaves the stored view: "Freie Ansicht" on both sides.
     ausloesen("Vergrern1");
-    EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), 0);
+    EXPECT_EQ(fenster->ansicht().ansichtencontrol->currentIndex(), 0);
     EXPECT_TRUE(manager->RadioButton61->isChecked());
 }
 
@@ -471,7 +471,7 @@ TEST_F(AnsichtenmanagerTest, AnsichtHoltIhrBlattUndDieZeichnungslageZurueck)
     ASSERT_EQ(anfang(linie), (Punkt{4200.0, 5000.0}));
     speicher.ursprungx = 100;
 
-    fenster->ansichtencontrol->setCurrentIndex(1);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
     EXPECT_EQ(global.aktuellesblatt, 1);
     EXPECT_TRUE(eintrag(1)->isChecked());
     EXPECT_EQ(anfang(linie), (Punkt{5000.0, 5000.0}));
@@ -487,10 +487,10 @@ TEST_F(AnsichtenmanagerTest, ReiterZaehltNurBenannteAnsichten)
         definieren(zeile);
     }
     global.zoomfaktor = 1.0;
-    fenster->ansichtencontrol->setCurrentIndex(3);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(3);
     EXPECT_EQ(global.zoomfaktor, 7.0);
     EXPECT_EQ(manager->gewaehltezeile(), 7);
-    fenster->ansichtencontrol->setCurrentIndex(1);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
     EXPECT_EQ(global.zoomfaktor, 2.0);
     EXPECT_EQ(manager->gewaehltezeile(), 2);
 }
@@ -506,7 +506,7 @@ TEST_F(AnsichtenmanagerTest, NeueZeichnungLeertAnsichtenReiterUndManager)
 
     neuezeichnunganlegen();
     EXPECT_EQ(reiter(), QStringList{QStringLiteral("Freie Ansicht")});
-    EXPECT_TRUE(fenster->Ansichtenpanel->isHidden());
+    EXPECT_TRUE(fenster->ansicht().Ansichtenpanel->isHidden());
     EXPECT_TRUE(manager->beschreibungen[1]->text().isEmpty());
     EXPECT_FALSE(manager->beschreibungen[3]->isEnabled());
     EXPECT_FALSE(fett(2));
@@ -524,7 +524,7 @@ TEST_F(AnsichtenmanagerTest, BildausschnittBeibehaltenHaeltZoomUndLage)
     manager->SpeedButton8->click();
     EXPECT_TRUE(behalten->isChecked());
     global.zoomfaktor = 0.75;
-    fenster->ansichtencontrol->setCurrentIndex(1);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
     EXPECT_EQ(global.zoomfaktor, 0.75);
     behalten->click();
     EXPECT_FALSE(manager->SpeedButton8->isChecked());
@@ -554,7 +554,7 @@ TEST_F(AnsichtenmanagerTest, BildausschnittVomHauptfensterHaeltZoomUndLageMitEin
     global.zoomfaktor = 0.75;
     speicher.ursprungx = 300;
     speicher.ursprungy = 400;
-    fenster->ansichtencontrol->setCurrentIndex(1);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
     EXPECT_EQ(global.zoomfaktor, 0.75);
     EXPECT_EQ(speicher.ursprungx, 300);
     EXPECT_EQ(speicher.ursprungy, 400);
@@ -564,8 +564,8 @@ TEST_F(AnsichtenmanagerTest, BildausschnittVomHauptfensterHaeltZoomUndLageMitEin
     EXPECT_FALSE(manager->SpeedButton8->isChecked());
     EXPECT_EQ(behalten->icon().pixmap(24, 24).toImage(), oben);
     EXPECT_EQ(manager->SpeedButton8->icon().pixmap(24, 24).toImage(), oben);
-    fenster->ansichtencontrol->setCurrentIndex(0);
-    fenster->ansichtencontrol->setCurrentIndex(1);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(0);
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
     EXPECT_EQ(global.zoomfaktor, 2.0);
     EXPECT_EQ(speicher.ursprungx, 100);
     EXPECT_EQ(speicher.ursprungy, 200);

@@ -87,7 +87,7 @@ protected:
         QApplication::setActiveWindow(fenster.get());
         QTest::qWait(1);
         shell.fensteraktiv = 1;
-        QTest::mouseClick(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mouseClick(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
         // The pick may wait for the double-click time first.
         for (int i = 0; i < 200 && skript.formen().isEmpty(); ++i)
             QTest::qWait(10);

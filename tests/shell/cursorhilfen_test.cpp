@@ -20,6 +20,7 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "startumgebung.h"
 
 namespace cursorhilfen_test {
@@ -273,9 +274,9 @@ protected:
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
         ohnezeichenhilfen();
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
-    QImage &bildschirm() { return fenster->Zeichenflaeche->bildschirmbild; }
+    QImage &bildschirm() { return fenster->ansicht().Zeichenflaeche->bildschirmbild; }
 };
 
 TEST_F(Fensterkreuz, ZweimalGezeichnetLaesstDasBildUnveraendert)
@@ -316,36 +317,36 @@ TEST_F(Fensterkreuz, MausstoppSetztNurDenGummibandpunktZurueck)
 
 TEST_F(Fensterkreuz, ReferenzkreuzImRueckpufferUndNurWennEingeschaltet)
 {
-    ASSERT_EQ(shell.schnellerrefresh, 1);
+    ASSERT_EQ(flaeche.schnellerrefresh, 1);
     global.cursorx = 40;
     global.cursory = 30;
     zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
-    const QImage puffervorher = fenster->hintergrundbild.copy();
+    const QImage puffervorher = fenster->ansicht().hintergrundbild.copy();
 
     zeichenhilfeneinstellungen.referenzpunktanzeigen = 0;
     fangkreuzzeichnen();
-    EXPECT_EQ(fenster->hintergrundbild, puffervorher);
+    EXPECT_EQ(fenster->ansicht().hintergrundbild, puffervorher);
 
     zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
     global.gummibandx = 5.0;
     fangkreuzzeichnen();
     // In the back buffer and copied to the surface; the copy covered any rubber band.
-    EXPECT_EQ(fenster->hintergrundbild.pixel(37, 27), qRgb(0, 0, 0));
+    EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(37, 27), qRgb(0, 0, 0));
     EXPECT_EQ(bildschirm().pixel(37, 27), qRgb(0, 0, 0));
     EXPECT_EQ(global.gummibandx, -1.0);
     fangkreuzzeichnen();
-    EXPECT_EQ(fenster->hintergrundbild, puffervorher);
+    EXPECT_EQ(fenster->ansicht().hintergrundbild, puffervorher);
     EXPECT_EQ(bildschirm().pixel(37, 27), qRgb(255, 255, 255));
 }
 
 TEST_F(Fensterkreuz, NullpunktOhneDoppelpufferAufDerFlaeche)
 {
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     global.nullpunktx = 100;
     global.nullpunkty = 80;
     nullpunktzeichnen();
     EXPECT_EQ(bildschirm().pixel(125, 80), qRgb(0, 0, 0));
-    EXPECT_EQ(fenster->hintergrundbild.pixel(125, 80), qRgb(255, 255, 255));
+    EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(125, 80), qRgb(255, 255, 255));
 }
 
 } // namespace cursorhilfen_test

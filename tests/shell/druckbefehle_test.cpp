@@ -401,7 +401,7 @@ protected:
         ansicht(3, "Schnitt", 0, 3.0);
         global.zoomfaktor = 1.0;
         meldewege().ebenenlisten->ansichtsreiterfuellen();
-        fenster->ansichtencontrol->setCurrentIndex(0);
+        fenster->ansicht().ansichtencontrol->setCurrentIndex(0);
     }
     static void ansicht(int n, const char *name, uint8_t blatt, double zoom)
     {
@@ -445,8 +445,8 @@ TEST_F(Ansichtendruck, GewaehlteAnsichtenInFolgeDanachDieAlteAnzeige)
 {
     Formskript skript({ankreuzenunddrucken({0, 2})});
     // The display the batch starts from is that of view 1's tab.
-    fenster->ansichtencontrol->setCurrentIndex(1);
-    const int tab = fenster->ansichtencontrol->currentIndex();
+    fenster->ansicht().ansichtencontrol->setCurrentIndex(1);
+    const int tab = fenster->ansicht().ansichtencontrol->currentIndex();
     const double zoom = global.zoomfaktor;
     const int32_t blatt = global.aktuellesblatt;
     const int32_t blattx = global.blatttabelle[blatt].x;
@@ -475,7 +475,7 @@ TEST_F(Ansichtendruck, GewaehlteAnsichtenInFolgeDanachDieAlteAnzeige)
     EXPECT_EQ(ansichtstabelle.ansichtenausgabe, 0);
     EXPECT_EQ(objektfarben.druckenlaeuft, 0);
     EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("     "));
-    EXPECT_EQ(fenster->ansichtencontrol->currentIndex(), tab);
+    EXPECT_EQ(fenster->ansicht().ansichtencontrol->currentIndex(), tab);
 }
 
 TEST_F(Ansichtendruck, FehlerImStapelStelltDieAnzeigeWiederHerUndMeldetIhn)

@@ -127,7 +127,7 @@ protected:
     // Dark pixels of the screen picture in a band around the row y from x to x + 100.
     int dunkel(int x, int y) const
     {
-        const QImage &bild = fenster->Zeichenflaeche->bildschirmbild;
+        const QImage &bild = fenster->ansicht().Zeichenflaeche->bildschirmbild;
         int n = 0;
         for (int py = y - 2; py <= y + 2; ++py)
             for (int px = x + 10; px <= x + 90; ++px)
@@ -638,7 +638,7 @@ TEST_F(Ebenenbefehle, MassstabpanelZeigtDenMassstabUndOeffnetDenPassendenDialog)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget()->objectName(), QStringLiteral("Panel3"));
     // Shown with the drawing area.
-    fenster->zeichenflaechezeigen();
+    fenster->ansicht().zeichenflaechezeigen();
     EXPECT_FALSE(panel->isHidden());
     global.massstab = 100.0;
     global.planteilmassstab[2] = 50.0;

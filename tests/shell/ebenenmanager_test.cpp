@@ -284,8 +284,8 @@ TEST_F(Ebenenmanager, SichtbarkeitsklickAendertTabelleUndBild)
     global.planteilmodus = 2;
     global.planteilsichtbar[2] = 1;
     TEbenenmanager &m = zeigen();
-    fenster->Figurzeichnen();
-    const auto pixel = [&] { return QColor(fenster->Zeichenflaeche->bildschirmbild.pixel(100, 40)); };
+    fenster->ansicht().Figurzeichnen();
+    const auto pixel = [&] { return QColor(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(100, 40)); };
     EXPECT_NE(pixel(), QColor(Qt::white));
 
     const int z = zeile(m, 2, 0);

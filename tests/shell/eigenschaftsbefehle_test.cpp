@@ -114,7 +114,7 @@ TEST_F(Eigenschaftsbefehle, WerkzeugstartSchaltetAufDasWerkzeugOhneDieAuswahlZuV
         EXPECT_EQ(global.funktion, fall.werkzeug);
         EXPECT_EQ(global.ersterpunkt, 1);
     }
-    EXPECT_EQ(fenster->Zeichenflaeche->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->cursor().shape(), Qt::PointingHandCursor);
     // "Eigenschaften auswählen" is hidden: no menu shows it.
     QAction *versteckt = fenster->befehl(QStringLiteral("Eigenschaftsuchen1"));
     for (QMenu *menue : fenster->findChildren<QMenu *>())

@@ -67,7 +67,7 @@ protected:
         };
         const QRectF blatt(pixel(global.blattx, global.blatty), pixel(double(global.blattx) + global.blattbreite,
                                                                       double(global.blatty) + global.blatthoehe));
-        const QRectF flaeche(fenster->Zeichenflaeche->rect());
+        const QRectF flaeche(fenster->ansicht().Zeichenflaeche->rect());
         EXPECT_TRUE(flaeche.contains(blatt));
         EXPECT_GT(std::max(blatt.width() / flaeche.width(), blatt.height() / flaeche.height()), 0.5);
     }
@@ -176,7 +176,7 @@ TEST_F(Fensterdienste, WerkzeugstartUndFlaechengroesse)
     meldewege().werkzeugstart->startparameter();
     EXPECT_EQ(global.ersterpunkt, 1);
     EXPECT_EQ(global.gummibandx, -1.0);
-    EXPECT_EQ(meldewege().zeichnung->flaechengroesse(), fenster->Zeichenflaeche->size());
+    EXPECT_EQ(meldewege().zeichnung->flaechengroesse(), fenster->ansicht().Zeichenflaeche->size());
     EXPECT_FALSE(meldewege().zeichnung->flaechengroesse().isEmpty());
 }
 
@@ -297,7 +297,7 @@ TEST_F(Fensterdienste, TextvariablenKommenAusDerDateischicht)
 // gives the corner its colour back.
 TEST_F(Fensterdienste, EckpanelZeigtDenDefektDerGruppenstruktur)
 {
-    QWidget *eck = fenster->Eckpanel;
+    QWidget *eck = fenster->ansicht().Eckpanel;
     ASSERT_NE(eck, nullptr);
     const QColor vorher = eck->palette().color(QPalette::Window);
     plandatei.speicherdateiname = ordner.filePath(QStringLiteral("Plan.ZEZ"));
@@ -333,7 +333,7 @@ TEST_F(Fensterdienste, EckpanelZeigtDenDefektDerGruppenstruktur)
 // gave its controls: the red corner of a defect and the folded tool bars.
 TEST_F(Fensterdienste, StartzustandGibtFarbenUndHoehenZurueck)
 {
-    QWidget *eck = fenster->Eckpanel;
+    QWidget *eck = fenster->ansicht().Eckpanel;
     ASSERT_NE(eck, nullptr);
     std::vector<std::pair<QToolBar *, int>> leisten;
     for (QToolBar *leiste : fenster->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))

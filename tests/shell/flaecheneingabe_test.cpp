@@ -101,9 +101,9 @@ protected:
         Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
+        WARTE_GLEICH(fenster->ansicht().Zeichenflaeche->size(), QSize(800, 600), 5000);
         protokoll.clear();
         familienleeren();
         familieanmelden(F::zeichen, &zeichenaufzeichnung);
@@ -182,9 +182,9 @@ TEST_F(Flaecheneingabe, KlickErreichtDieFamilieDesSchritts)
     protokoll.clear();
     global.funktion = 1;
     schrittsetzen(1);
-    QTest::mouseClick(fenster->Zeichenflaeche, Qt::LeftButton, {}, QPoint(30, 40));
+    QTest::mouseClick(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, QPoint(30, 40));
     schrittsetzen(0);
-    QTest::mouseClick(fenster->Zeichenflaeche, Qt::RightButton, {}, QPoint(30, 40));
+    QTest::mouseClick(fenster->ansicht().Zeichenflaeche, Qt::RightButton, {}, QPoint(30, 40));
     EXPECT_EQ(protokoll, (QStringList{"zeichen punkt1 30,40 f1", "zeichen beenden abbruch0"}));
 }
 
@@ -301,13 +301,13 @@ TEST_F(Flaecheneingabe, KlickSetztDenCursorAufDenPunktDesSchritts)
 TEST_F(Flaecheneingabe, FarbwahlLaesstDasFangkreuzAus)
 {
     zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
-    shell.schnellerrefresh = 0; // the crosshair goes onto the surface itself
+    flaeche.schnellerrefresh = 0; // the crosshair goes onto the surface itself
     speicher.ursprungx = speicher.ursprungy = 0;
     global.cursorx = 200;
     global.cursory = 150;
     global.punkt1x = 200;
     global.punkt1y = 150;
-    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     // Property picking toggles the crosshair off and on again, the colour
     // pick only off: the crosshair at the cursor changes the picture.
     const struct
@@ -316,11 +316,11 @@ TEST_F(Flaecheneingabe, FarbwahlLaesstDasFangkreuzAus)
         bool veraendert;
     } faelle[] = {{140, false}, {141, false}, {1, false}, {130, true}};
     for (const auto &f : faelle) {
-        fenster->Zeichenflaeche->bildschirmbild = vorher.copy();
+        fenster->ansicht().Zeichenflaeche->bildschirmbild = vorher.copy();
         global.funktion = f.funktion;
         schrittsetzen(1);
         druecken(Qt::LeftButton, 30, 40);
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild != vorher, f.veraendert) << f.funktion;
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild != vorher, f.veraendert) << f.funktion;
         EXPECT_EQ(global.cursorx, 200.0) << f.funktion;
     }
 }
@@ -598,14 +598,14 @@ TEST_F(Flaecheneingabe, ZeichenwerkzeugHebtDieAuswahlBeimBewegenAuf)
 TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsicht)
 {
     global.zoomfaktor = 0.5;
-    fenster->hscrollbar->positionsetzen(1000);
-    fenster->vscrollbar->positionsetzen(1000);
-    const int h = fenster->hscrollbar->position(), v = fenster->vscrollbar->position();
+    fenster->ansicht().hscrollbar->positionsetzen(1000);
+    fenster->ansicht().vscrollbar->positionsetzen(1000);
+    const int h = fenster->ansicht().hscrollbar->position(), v = fenster->ansicht().vscrollbar->position();
     druecken(Qt::MiddleButton, 100, 100);
     EXPECT_EQ(flaeche.panaktiv, 1);
     flaecheneingabe().ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
-    EXPECT_EQ(fenster->hscrollbar->position(), h + 5);
-    EXPECT_EQ(fenster->vscrollbar->position(), v - 2);
+    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), h + 5);
+    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), v - 2);
     EXPECT_EQ(global.mausstopp, 1);
     EXPECT_TRUE(protokoll.isEmpty());
     loslassen(Qt::MiddleButton, 90, 104);
@@ -980,23 +980,23 @@ TEST_F(Flaecheneingabe, PfeiltastenRollenNurMitDemZeiger)
     fenster->setdummyfocus();
     global.funktion = 100;
     global.zoomfaktor = 0.25;
-    fenster->hscrollbar->positionsetzen(1000);
-    fenster->vscrollbar->positionsetzen(1000);
+    fenster->ansicht().hscrollbar->positionsetzen(1000);
+    fenster->ansicht().vscrollbar->positionsetzen(1000);
     // Left and up held: only the first of left, right, up, down acts.
     eingabe.pfeiltastengehalten = 1 | 4;
     flaecheneingabe().cursortimerTimer();
-    EXPECT_EQ(fenster->hscrollbar->position(), 975);
-    EXPECT_EQ(fenster->vscrollbar->position(), 1000);
+    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), 975);
+    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), 1000);
     EXPECT_EQ(global.mausstopp, 1);
     // At a zoom where an eighth of the view is below one unit, one unit.
     global.zoomfaktor = 1e-6;
     eingabe.pfeiltastengehalten = 8;
     flaecheneingabe().cursortimerTimer();
-    EXPECT_EQ(fenster->vscrollbar->position(), 1001);
+    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), 1001);
     // Another tool does not scroll.
     global.funktion = 1;
     flaecheneingabe().cursortimerTimer();
-    EXPECT_EQ(fenster->vscrollbar->position(), 1001);
+    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), 1001);
 }
 
 TEST(Blattkante, RaenderUmDasBlatt)

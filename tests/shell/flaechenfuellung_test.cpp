@@ -67,7 +67,7 @@ protected:
         global.schraffurstandardpfad = muster.path() + QLatin1Char('/');
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
@@ -79,11 +79,11 @@ protected:
         global.linienstil = 1;
         global.gummibandx = global.gummibandy = -1.0;
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
+        fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
     template <typename T = QWidget>
@@ -133,11 +133,11 @@ protected:
         if (!daten)
             return false;
         QDragEnterEvent hinein(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
-        QCoreApplication::sendEvent(fenster->Zeichenflaeche, &hinein);
+        QCoreApplication::sendEvent(fenster->ansicht().Zeichenflaeche, &hinein);
         if (!hinein.isAccepted())
             return false;
         QDropEvent los(QPointF(punkt), Qt::CopyAction, daten.get(), Qt::NoButton, {});
-        QCoreApplication::sendEvent(fenster->Zeichenflaeche, &los);
+        QCoreApplication::sendEvent(fenster->ansicht().Zeichenflaeche, &los);
         return los.isAccepted();
     }
     // The drawing's origin at the surface's corner, the figures of a test
@@ -208,9 +208,9 @@ TEST_F(Flaechenfuellung, FuellmodusUndRandGebenDieFuellartDerTabelle)
     }
     // The side panel narrows the canvas; back to plain fill it widens again.
     fuellen(1, false);
-    const int schmal = fenster->Zeichenflaeche->width();
+    const int schmal = fenster->ansicht().Zeichenflaeche->width();
     fuellen(0, false);
-    EXPECT_GT(fenster->Zeichenflaeche->width(), schmal);
+    EXPECT_GT(fenster->ansicht().Zeichenflaeche->width(), schmal);
     // A mode whose display is off switches it on.
     global.schraffurensichtbar = 0;
     fuellen(1, false);
@@ -482,7 +482,7 @@ TEST_F(Flaechenfuellung, SchraffurAusDerListeAufEineFigurZiehen)
     Zeichnungsbau::polygon({{300, 100}, {400, 100}, {400, 200}, {300, 100}}); // a dashed outline
     global.linienstil = 1;
     Zeichnungsbau::linie({100, 300}, {200, 300});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     waehlen({1, 3});
 
     const int8_t schritt = speicher.undoschritt;
@@ -551,7 +551,7 @@ TEST_F(Flaechenfuellung, TexturAusDerListeAufEinPolygonZiehen)
     undoschrittanlegen();
     global.linienstil = 1;
     Zeichnungsbau::polygon({{100, 100}, {200, 100}, {150, 180}, {100, 100}});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
 
     const int8_t schritt = speicher.undoschritt;
     ASSERT_TRUE(ablegen(liste, 1, pixel(150, 100)));
@@ -625,8 +625,8 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
     EXPECT_EQ(kies.muster[1].linien[1].abstand, 2.0);
 
     // Redrawn, the area shows the pattern's lines: pixels of colour inside it.
-    fenster->Figurzeichnen();
-    const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy(110, 110, 80, 40);
+    fenster->ansicht().Figurzeichnen();
+    const QImage bild = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(110, 110, 80, 40);
     int farbig = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
@@ -638,7 +638,7 @@ TEST_F(Flaechenfuellung, NeueSchraffurAusDemEditorFuelltEineFlaeche)
     global.linienstil = -1;
     undoschrittanlegen();
     Zeichnungsbau::kreis({400, 300}, 40);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     ASSERT_TRUE(ablegen(liste, 1, pixel(400, 300)));
     EXPECT_EQ(schraffur(lebende().back()), QStringLiteral("Kies()K1234567"));
 }

@@ -40,7 +40,7 @@ protected:
         global.farbe = 0x0000FF;
         global.zweitfarbe = 0x00FF00;
         global.fuellart = 1;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
 };
 
@@ -96,7 +96,7 @@ TEST_F(Flaechenwerkzeuge, JedeFigurMitDenFuellattributenInEinemUndoschritt)
         undoausfuehren();
         EXPECT_FALSE(eintraglebt(p));
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(Flaechenwerkzeuge, PolygonMitRechtsklickUndEscOhneRest)
 
 TEST_F(Flaechenwerkzeuge, BaenderWerdenBeimBewegenRestlosGeloescht)
 {
-    const QImage leer = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage leer = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     for (const uint16_t f : {16, 37, 48, 24, 34, 38}) {
         SCOPED_TRACE(f);
         werkzeug(f);
@@ -143,9 +143,9 @@ TEST_F(Flaechenwerkzeuge, BaenderWerdenBeimBewegenRestlosGeloescht)
             global.vierterpunkt = schritt == 4;
             bewegen({250, 150});
             bewegen({270, 170});
-            EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
+            EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, leer);
             flaechenfamilie().vorschauloeschen();
-            EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, leer) << "Schritt " << schritt;
+            EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, leer) << "Schritt " << schritt;
         }
     }
 }
@@ -212,7 +212,7 @@ TEST_F(Flaechenwerkzeuge, EckenfeldBegrenztUndLoeschtDasBand)
     global.eckenanzahl = 6;
     klicken({300, 300});
     bewegen({350, 300});
-    const QImage mitband = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage mitband = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     const struct
     {
         const char *text;
@@ -225,7 +225,7 @@ TEST_F(Flaechenwerkzeuge, EckenfeldBegrenztUndLoeschtDasBand)
         EXPECT_EQ(global.eckenanzahl, fall.soll);
     }
     EXPECT_EQ(global.gummibandx, -1.0);
-    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, mitband);
+    EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, mitband);
     klicken({360, 300});
     EXPECT_EQ(recordlesen<Tpolygondaten>(speicher.objektanzahl)->punktzahl, 8);
 }

@@ -354,7 +354,7 @@ protected:
         // turns; a former test's opener must not take this click.
         QCoreApplication::processEvents();
         global.funktion = 120;
-        QTest::mouseClick(fenster->Zeichenflaeche, Qt::LeftButton, {},
+        QTest::mouseClick(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {},
                           QPoint(int(Zeichnungsbau::pixelx(p.x)), int(Zeichnungsbau::pixely(p.y))));
     }
     static int32_t lebendegruppe()

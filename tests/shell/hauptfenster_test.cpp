@@ -437,9 +437,9 @@ TEST_F(Befehlszustandtest, FortschrittUndStatuszeile)
     f.objektzaehlersetzen(QStringLiteral("12 Objekte"));
     EXPECT_EQ(fenster->Objektanzahl->text(), QStringLiteral("12 Objekte"));
     EXPECT_FALSE(f.escgedrueckt());
-    QTest::keyPress(fenster->Zeichenflaeche, Qt::Key_Escape);
+    QTest::keyPress(fenster->ansicht().Zeichenflaeche, Qt::Key_Escape);
     EXPECT_TRUE(f.escgedrueckt());
-    QTest::keyRelease(fenster->Zeichenflaeche, Qt::Key_Escape);
+    QTest::keyRelease(fenster->ansicht().Zeichenflaeche, Qt::Key_Escape);
     EXPECT_FALSE(f.escgedrueckt());
     meldewege().undo->undoschalten(true);
     EXPECT_TRUE(aktiv("Undo1"));
@@ -495,7 +495,7 @@ TEST_F(Hauptfenster, EinstellungenInEinVollesVerzeichnisMeldenSichVorDemSchliess
         einstellungsdatei.speicherfehlergemeldet = false; // a new run of the program
         erzeugen();
         fenster->show();
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
         fenster->Aufraeumen();
         const QString ini = inipfadermitteln();
@@ -553,7 +553,7 @@ TEST_F(Hauptfenster, DateidialogeErreichenDasFensterUeberSeineDienste)
 {
     erzeugen();
     fenster->show();
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     ASSERT_EQ(einstellungsdatei.einstellungenbereit, 1);
     QFile::remove(inipfadermitteln());
     // As the about box does after restoring the configuration.

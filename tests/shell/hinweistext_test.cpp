@@ -72,7 +72,7 @@ protected:
         global.einheitenname = QStringLiteral("mm");
         massvorgaben.massnachkommastellen = 2;
         massstatus.dezimalenglisch = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     void TearDown() override
     {
@@ -213,11 +213,12 @@ TEST_F(Hinweistext, AbbruchImDrittenSchrittLaesstKeinenRest)
         werkzeug(f);
         const int32_t vorher = speicher.objektanzahl;
         klicken({100, 400});
-        const QImage sauber = fenster->Zeichenflaeche->bildschirmbild.copy();
+        const QImage sauber = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
         klicken({250, 300});
         bewegen({400, 320});
         EXPECT_EQ(global.dritterpunkt, 1);
-        EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, sauber) << "leader, shelf and sample text are shown";
+        EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, sauber)
+            << "leader, shelf and sample text are shown";
         klicken({400, 320}, Qt::RightButton);
         EXPECT_TRUE(inschritt1());
         EXPECT_EQ(speicher.objektanzahl, vorher);

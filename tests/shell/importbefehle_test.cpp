@@ -444,7 +444,7 @@ TEST_F(Importbefehle, DroppedDrawingsAndPicturesAreImported)
     plot.setUrls({QUrl::fromLocalFile(schreiben(QStringLiteral("abwurf.plt"), "IN;SP1;PU0,0;PD400,0;"))});
     Meldungsskript meldungen({KnopfJa});
     Formskript formen({Formskript::klicken(QStringLiteral("BitBtn1"))});
-    ASSERT_TRUE(ablageausfuehren(fenster->Zeichenflaeche, plot, {200, 200}));
+    ASSERT_TRUE(ablageausfuehren(fenster->ansicht().Zeichenflaeche, plot, {200, 200}));
     EXPECT_EQ(art(1).size(), 1u);
     EXPECT_EQ(global.planteilnamen[cadimport.importebene], QStringLiteral("abwurf.plt"));
     QImage bild(30, 30, QImage::Format_RGB32);
@@ -452,12 +452,12 @@ TEST_F(Importbefehle, DroppedDrawingsAndPicturesAreImported)
     ASSERT_TRUE(bild.save(pfad(QStringLiteral("abwurf.png"))));
     QMimeData png;
     png.setUrls({QUrl::fromLocalFile(pfad(QStringLiteral("abwurf.png")))});
-    ASSERT_TRUE(ablageausfuehren(fenster->Zeichenflaeche, png, {200, 200}));
+    ASSERT_TRUE(ablageausfuehren(fenster->ansicht().Zeichenflaeche, png, {200, 200}));
     EXPECT_EQ(art(16).size(), 1u);
     // A file of no import kind is left to the symbol drop, which refuses it.
     QMimeData anderes;
     anderes.setUrls({QUrl::fromLocalFile(schreiben(QStringLiteral("notiz.txt"), "x"))});
-    ablageausfuehren(fenster->Zeichenflaeche, anderes, {200, 200});
+    ablageausfuehren(fenster->ansicht().Zeichenflaeche, anderes, {200, 200});
     EXPECT_EQ(art(16).size(), 1u);
 }
 

@@ -55,9 +55,9 @@ protected:
         Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
+        WARTE_GLEICH(fenster->ansicht().Zeichenflaeche->size(), QSize(800, 600), 5000);
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
         shell.fensteraktiv = 1;
@@ -74,14 +74,14 @@ protected:
         global.hilfslinienstil = 4;
         zeichenhilfeneinstellungen.hilfslinienfarbe = 0x00FF00;
         global.hilfsgeraden = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         box.werteantwort = 0.0;
         box.anmelden({Meldeweg::fragen});
         global.mausstopp = 0;
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
+        fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
 
@@ -101,18 +101,18 @@ protected:
     void bewegen(Punkt p)
     {
         global.mausstopp = 0;
-        QTest::mouseMove(fenster->Zeichenflaeche, pixel(p));
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, pixel(p));
     }
     void klicken(Punkt p, Qt::KeyboardModifiers tasten = {})
     {
         bewegen(p);
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, tasten, pixel(p));
     }
     void rechtsklick(Punkt p)
     {
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::RightButton, {}, pixel(p));
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::RightButton, {}, pixel(p));
         // The context menu the click may open is closed again, as Esc does,
         // and the window is active again, so that the next click reaches the tool.
         for (auto *menue : fenster->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
@@ -243,8 +243,9 @@ TEST_F(Konstruktion, ZweiKlickKonstruktionenAnEinerLinie)
         EXPECT_TRUE(erstemschritt()) << f.name;
         EXPECT_EQ(global.funktion, f.funktion) << f.name;
         // The band is gone: the screen shows what the back buffer holds.
-        const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+        const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche),
+                  fenster->ansicht().hintergrundbild.copy(flaeche))
             << f.name;
         // One undo step for the whole figure.
         undoausfuehren();
@@ -437,7 +438,7 @@ TEST_F(Konstruktion, KonzentrischDurchDenCursor)
     for (const Fall &f : faelle) {
         undoschrittanlegen();
         const int32_t b = Zeichnungsbau::bogen({400, 300}, f.rx, f.ry, f.start, f.ende);
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         const auto vorher = Zeichnungsbau::zeichnung();
         werkzeug(206);
         klicken(f.wahl);
@@ -471,7 +472,7 @@ TEST_F(Konstruktion, WinkelTrifftDieReferenzImUrsprung)
     // x axis: the line at 135 degrees through the cursor meets it at (0, 0).
     speicher.ursprungx = -100;
     speicher.ursprungy = -100;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     zeichenhilfeneinstellungen.konstruktionswinkel = 135.0;
     linie({0, 0}, {300, 0});
     const auto anzahl = lebendelinien();
@@ -522,13 +523,13 @@ TEST_F(Konstruktion, EinklickHilfsgeradenAufEinerLinie)
 
 TEST_F(Konstruktion, EinklickHilfsgeradeZeigtIhreVorschauUndNimmtSieWegMitMauszeiger)
 {
-    TZeichenflaeche &flaeche = *fenster->Zeichenflaeche;
+    TZeichenflaeche &flaeche = *fenster->ansicht().Zeichenflaeche;
     const auto zeiger = [&flaeche](QPoint p) { mauszeigersetzen(flaeche.mapToGlobal(p)); };
     zeiger({240, 298});
     if (mauszeigerposition() != flaeche.mapToGlobal(QPoint(240, 298)))
         GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
     linie({100, 300}, {500, 300});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QRect bereich(QPoint(0, 0), flaeche.size());
     const QImage vorher = flaeche.bildschirmbild.copy(bereich);
     global.hilfsgeraden = 1;
@@ -562,7 +563,7 @@ TEST_F(Konstruktion, WinkelhalbierendeAuchImUrsprungUndAufDenAchsen)
     // The drawing's origin 100 pixels into the canvas.
     speicher.ursprungx = -100;
     speicher.ursprungy = -100;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const Fall faelle[] = {
         {"irgendwo", {120, 80}},
         {"im Ursprung", {0, 0}},
@@ -818,7 +819,7 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
     linie({100, 300}, {500, 300});
     linie({100, 300}, {100, 50});
     kreis({600, 300}, 80);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const auto vorher = Zeichnungsbau::zeichnung();
     const struct
     {
@@ -848,8 +849,8 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         EXPECT_NE(global.gummibandx, -1.0) << f.name;
         // A blink tick while the construction runs, as a busy machine runs
         // one sooner or later: the picks are then shown highlighted.
-        if (fenster->Timer5->isActive())
-            fenster->Timer5Timer();
+        if (fenster->ansicht().Timer5->isActive())
+            fenster->ansicht().Timer5Timer();
         if (f.esc) {
             // Esc drops the construction; the next click starts a new one.
             QTest::keyClick(fenster->dummy, Qt::Key_Escape);
@@ -863,10 +864,11 @@ TEST_F(Konstruktion, RechtsklickInJedemSchrittLaesstNichtsZurueck)
         EXPECT_EQ(Zeichnungsbau::zeichnung(), vorher) << f.name;
         // The blinking of the picks ends at its next tick; a tick that ran
         // during the construction may have left them highlighted till then.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->Timer5->isActive(); }, 2000)) << f.name;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->ansicht().Timer5->isActive(); }, 2000)) << f.name;
         // No XOR residue: the screen shows the drawing as the back buffer has it.
-        const QRect flaeche(QPoint(0, 0), fenster->Zeichenflaeche->size());
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(flaeche), fenster->hintergrundbild.copy(flaeche))
+        const QRect flaeche(QPoint(0, 0), fenster->ansicht().Zeichenflaeche->size());
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(flaeche),
+                  fenster->ansicht().hintergrundbild.copy(flaeche))
             << f.name;
     }
 }
@@ -882,7 +884,7 @@ TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
         bool blinkt; // the picked line blinks until the construction ends
     } faelle[] = {{"ToolButton53", 200, false}, {"ToolButton116", 212, true}};
     linie({100, 300}, {500, 300});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     for (const auto &f : faelle) {
         const Werkzeugpanel *panel = nullptr;
         ASSERT_NE(werkzeugknopfsuchen(QString::fromLatin1(f.knopf), &panel), nullptr) << f.knopf;
@@ -894,10 +896,10 @@ TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
         global.mausstopp = 0;
         klicken({300, 300});
         EXPECT_EQ(global.zweiterpunkt, 1) << f.knopf;
-        EXPECT_EQ(fenster->Timer5->isActive(), f.blinkt) << f.knopf;
+        EXPECT_EQ(fenster->ansicht().Timer5->isActive(), f.blinkt) << f.knopf;
         rechtsklick({300, 200});
         EXPECT_TRUE(erstemschritt()) << f.knopf;
-        EXPECT_FALSE(fenster->Timer5->isActive()) << f.knopf;
+        EXPECT_FALSE(fenster->ansicht().Timer5->isActive()) << f.knopf;
     }
 }
 

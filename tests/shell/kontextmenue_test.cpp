@@ -292,10 +292,10 @@ TEST_F(Symbolablage, FallenlassenEinerDateiAufDieFlaeche)
     QMimeData daten;
     daten.setUrls({QUrl::fromLocalFile(datei)});
     QDragEnterEvent eintritt(QPoint(120, 80), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(fenster->Zeichenflaeche, &eintritt);
+    QApplication::sendEvent(fenster->ansicht().Zeichenflaeche, &eintritt);
     EXPECT_TRUE(eintritt.isAccepted());
     QDropEvent ablage(QPointF(120, 80), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(fenster->Zeichenflaeche, &ablage);
+    QApplication::sendEvent(fenster->ansicht().Zeichenflaeche, &ablage);
     EXPECT_TRUE(ablage.isAccepted());
     ASSERT_EQ(linien().size(), 1u);
     EXPECT_EQ(linien().front(), "1 120.000000 80.000000 0.000000 220.000000 130.000000 0.000000");

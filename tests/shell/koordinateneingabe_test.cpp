@@ -86,7 +86,7 @@ protected:
         // A construction left in cursor mode keeps the process-wide pointer
         // hidden; the next test must find it shown.
         if (fenster)
-            fenster->cursorclip(false);
+            fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
 
@@ -102,7 +102,7 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         global.mausstopp = 0;
     }
     static void schritt(uint16_t funktion, int n)
@@ -608,7 +608,7 @@ TEST_F(Koordinateneingabetest, TypedTurnedRectangleShowsItsSidesAndStoresThem)
         void punktsetzen(int schritt, int32_t x, int32_t y) override
         {
             if (schritt == 2)
-                gezeigt = Fenster->Zeichenflaeche->bildschirmbild.copy();
+                gezeigt = Fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
             else
                 echt_.punktsetzen(schritt, x, y);
         }

@@ -279,8 +279,8 @@ protected:
     {
         Gemeinsamesfenster::SetUp();
         fenster->resize(900, 700);
-        fenster->Linealoben->setGeometry(0, 0, 400, 25);
-        fenster->Lineallinks->setGeometry(0, 0, 25, 300);
+        fenster->ansicht().Linealoben->setGeometry(0, 0, 400, 25);
+        fenster->ansicht().Lineallinks->setGeometry(0, 0, 25, 300);
         dezimaltrennersetzen(QLatin1Char(','));
     }
 };
@@ -306,15 +306,15 @@ TEST_F(Hauptlineale, MalenTicksInIhreBilderUndMerkenDieAbstaende)
     global.nullpunkty = 0.0;
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;
-    fenster->linealzeichnen();
+    fenster->ansicht().linealzeichnen();
     EXPECT_DOUBLE_EQ(global.linealteilungklein, 10.0);
     EXPECT_DOUBLE_EQ(global.linealteilungmittel, 50.0);
     EXPECT_DOUBLE_EQ(global.linealteilunggross, 100.0);
 
     // Drawing zero lies where the surface's pixel 0 lies.
-    const int versatz = fenster->Zeichenflaeche->mapToGlobal(QPoint(0, 0)).x()
-                        - fenster->Linealoben->mapToGlobal(QPoint(0, 0)).x();
-    const QImage &bild = fenster->Linealoben->bild;
+    const int versatz = fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(0, 0)).x()
+                        - fenster->ansicht().Linealoben->mapToGlobal(QPoint(0, 0)).x();
+    const QImage &bild = fenster->ansicht().Linealoben->bild;
     ASSERT_EQ(bild.size(), QSize(400, 25));
     const auto schwarz = [&bild](int x, int y) { return (bild.pixel(x, y) & 0xFFFFFF) == 0; };
     for (int x = versatz; x < 400; x += 10) {
@@ -335,12 +335,12 @@ TEST_F(Hauptlineale, ZeichenflaecheZeigenFolgtDemLinealschalter)
     fenster->show();
     for (const uint8_t an : {1, 0, 1}) {
         global.linealsichtbar = an;
-        fenster->zeichenflaechezeigen();
-        EXPECT_EQ(fenster->linealobenpanel->isVisible(), an == 1);
-        EXPECT_EQ(fenster->lineallinkspanel->isVisible(), an == 1);
-        EXPECT_EQ(fenster->Linealoben->isVisible(), an == 1);
+        fenster->ansicht().zeichenflaechezeigen();
+        EXPECT_EQ(fenster->ansicht().linealobenpanel->isVisible(), an == 1);
+        EXPECT_EQ(fenster->ansicht().lineallinkspanel->isVisible(), an == 1);
+        EXPECT_EQ(fenster->ansicht().Linealoben->isVisible(), an == 1);
         // The surface starts right of the left ruler when it is shown.
-        EXPECT_EQ(fenster->Zeichenflaeche->x() > fenster->lineallinkspanel->x(), an == 1);
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->x() > fenster->ansicht().lineallinkspanel->x(), an == 1);
     }
 }
 
@@ -350,14 +350,14 @@ TEST_F(Hauptlineale, MalenNichtWaehrendEinLangerVorgangLaeuft)
     global.einheitenfaktor = 1.0;
     global.massstab = 1.0;
     global.zoomfaktor = 1.0;
-    fenster->Linealoben->bildanpassen();
-    fenster->Linealoben->bild.fill(Qt::red);
+    fenster->ansicht().Linealoben->bildanpassen();
+    fenster->ansicht().Linealoben->bild.fill(Qt::red);
     speicher.beschaeftigt = 1;
-    fenster->linealzeichnen();
-    EXPECT_EQ(fenster->Linealoben->bild.pixel(50, 20), QColor(Qt::red).rgb());
+    fenster->ansicht().linealzeichnen();
+    EXPECT_EQ(fenster->ansicht().Linealoben->bild.pixel(50, 20), QColor(Qt::red).rgb());
     speicher.beschaeftigt = 0;
-    fenster->linealzeichnen();
-    EXPECT_NE(fenster->Linealoben->bild.pixel(50, 20), QColor(Qt::red).rgb());
+    fenster->ansicht().linealzeichnen();
+    EXPECT_NE(fenster->ansicht().Linealoben->bild.pixel(50, 20), QColor(Qt::red).rgb());
 }
 
 } // namespace lineale_test

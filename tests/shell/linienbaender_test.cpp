@@ -38,16 +38,16 @@ protected:
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
+        fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
     // The screen pointer over window pixel p of the surface.
-    void zeiger(QPoint p) { mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p)); }
+    void zeiger(QPoint p) { mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p)); }
 };
 
 TEST_F(Linienbaender, KreisbandAufDemBildschirmbildMitMauszeiger)
 {
-    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    TZeichenflaeche &f = *fenster->ansicht().Zeichenflaeche;
     zeiger({40, 40});
     if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
         GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
@@ -75,7 +75,7 @@ TEST_F(Linienbaender, KreisbandAufDemBildschirmbildMitMauszeiger)
 
 TEST_F(Linienbaender, PunktmarkenDerDreiPunkteWerkzeuge)
 {
-    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    TZeichenflaeche &f = *fenster->ansicht().Zeichenflaeche;
     const QImage vorher = f.bildschirmbild.copy();
     global.funktion = 14;
     global.zweiterpunkt = 1;
@@ -95,7 +95,7 @@ TEST_F(Linienbaender, PunktmarkenDerDreiPunkteWerkzeuge)
 // the cursor mode (inside the surface) or not (on its last column).
 TEST_F(Linienbaender, BandGehtWennDieAnwendungInDenHintergrundTrittMitMauszeiger)
 {
-    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    TZeichenflaeche &f = *fenster->ansicht().Zeichenflaeche;
     zeiger({40, 40});
     if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
         GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
@@ -126,11 +126,11 @@ TEST_F(Linienbaender, BandGehtWennDieAnwendungInDenHintergrundTrittMitMauszeiger
 // the mode ends and the system pointer is shown again.
 TEST_F(Linienbaender, ZeigerVerlaesstDasFensterUndDerCursormodusEndetMitMauszeiger)
 {
-    TZeichenflaeche &f = *fenster->Zeichenflaeche;
+    TZeichenflaeche &f = *fenster->ansicht().Zeichenflaeche;
     zeiger({40, 40});
     if (mauszeigerposition() != f.mapToGlobal(QPoint(40, 40)))
         GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
-    fenster->cursorclip(true);
+    fenster->ansicht().cursorclip(true);
     ASSERT_EQ(flaeche.cursormodus, 1);
     QEvent verlassen(QEvent::Leave);
     QCoreApplication::sendEvent(fenster.get(), &verlassen);

@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
         Werkzeugfenster::TearDown();
     }
     // The information pick at p, the modal dialog answered by 'antwort'.
@@ -91,11 +91,11 @@ protected:
         Formskript skript{std::move(antwort)};
         neuzeichnen();
         werkzeug(120);
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
-        QTest::mouseMove(fenster->Zeichenflaeche, p);
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, p);
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
         WARTE_GLEICH(int(eingabe.doppelklickphase), 0, 2000);
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
         formen = skript.formen();
         letzterpick.start();
     }
@@ -252,7 +252,7 @@ TEST_F(Objektinfodialog, OkBehaeltStifteJenseitsDerListe)
 TEST_F(Objektinfodialog, OkLoeschtDieAlteLinieVomBildUndZeichnetDieNeue)
 {
     Zeichnungsbau::linie({100, 100}, {300, 100});
-    const QImage &bild = fenster->Zeichenflaeche->bildschirmbild;
+    const QImage &bild = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     picken({200, 100}, mit([&](TLinieninformation &d) {
                d.y1->setText(QStringLiteral("-30"));
                d.y2->setText(QStringLiteral("-30"));
@@ -807,13 +807,13 @@ TEST_F(Objektinfodialog, RadiermodusZeichnetWeiss)
 {
     const int32_t e = Zeichnungsbau::linie({100, 100}, {300, 100});
     neuzeichnen();
-    const QImage &bild = fenster->Zeichenflaeche->bildschirmbild;
+    const QImage &bild = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     ASSERT_NE(bild.pixel(200, 100), qRgb(255, 255, 255));
     global.radiermodus = 1;
-    fenster->objektzeichnen(e);
+    fenster->ansicht().objektzeichnen(e);
     global.radiermodus = 0;
     EXPECT_EQ(bild.pixel(200, 100), qRgb(255, 255, 255));
-    fenster->objektzeichnen(e);
+    fenster->ansicht().objektzeichnen(e);
     EXPECT_NE(bild.pixel(200, 100), qRgb(255, 255, 255));
 }
 

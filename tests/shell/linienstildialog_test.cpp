@@ -521,7 +521,7 @@ TEST_F(Linienstildialog, MeldungDerNeuenMusterZeichnetDieBilderNeu)
     const QImage erwartet = linienstilbildzeichnen(12);
     ASSERT_NE(bild(form->CheckListBox1->item(11)->icon()), erwartet);
 
-    meldewege().zeichnung->linienstilvorschauenzeichnen();
+    meldewege().stillisten->linienstilvorschauenzeichnen();
     EXPECT_EQ(bild(form->CheckListBox1->item(11)->icon()), erwartet);
     for (const char *name : {"ComboBox6", "ComboBox11", "ComboBox13", "ComboBox20"})
         EXPECT_EQ(bild(liste(name)->itemIcon(11)), erwartet) << name;

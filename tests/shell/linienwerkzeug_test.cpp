@@ -27,6 +27,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/anzeige/zoombefehle.h"
 #include "gemeinsam/warten.h"
 #include "shell/werkzeuge/werkzeugstart.h"
 
@@ -60,7 +61,7 @@ protected:
         Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        flaeche_ = fenster->Zeichenflaeche;
+        flaeche_ = fenster->ansicht().Zeichenflaeche;
         const QSize rand = fenster->size() - flaeche_->size();
         fenster->resize(rand + flaechengroesse);
         WARTE_GLEICH(flaeche_->size(), flaechengroesse, 5000);
@@ -86,7 +87,7 @@ protected:
         global.zoomfaktor = zoom;
         speicher.ursprungx = x;
         speicher.ursprungy = y;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         global.mausstopp = 0; // the previews wait for the view to settle
     }
 
@@ -146,7 +147,8 @@ protected:
     }
     QImage rueckpuffer() const
     {
-        return fenster->hintergrundbild.copy(QRect(QPoint(), flaechengroesse)).convertToFormat(QImage::Format_RGB32);
+        return fenster->ansicht().hintergrundbild.copy(QRect(QPoint(), flaechengroesse))
+            .convertToFormat(QImage::Format_RGB32);
     }
     // At how many of the window pixels two pictures differ: at the pixel
     // itself or one of its eight neighbours (a sample on a slanted line may
@@ -309,7 +311,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, EndeFaengtSichImFangradius)
     Zeichnungsbau::linie({150, 40}, {150, 240});
     Zeichnungsbau::kreis({500, 150}, 50);
     Zeichnungsbau::linie({380, 180}, {620, 180}); // meets the circle at x = 460 and 540
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     zeichenhilfeneinstellungen.fangaktiv = 1;
     zeichenhilfeneinstellungen.fangenbuttonsunten = {};
     for (tfangart art : {fangendpunkte, fangmittelpunkte, fanglinienschnitt, fanglinienkreisschnitt})
@@ -501,11 +503,13 @@ TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
         const char *was;
         std::function<void(TFenster &)> aendern;
     } faelle[] = {
-        {"Vergroessern", [](TFenster &f) { f.Vergrern1Click(); }},
-        {"Verkleinern", [](TFenster &f) { f.Verkleinern1Click(); }},
-        {"waagrecht rollen", [](TFenster &f) { f.hscrollbar->positionsetzen(f.hscrollbar->position() + 300); }},
-        {"senkrecht rollen", [](TFenster &f) { f.vscrollbar->positionsetzen(f.vscrollbar->position() + 200); }},
-        {"Mausrad", [](TFenster &f) { f.mausradbewegt(true); }},
+        {"Vergroessern", [](TFenster &f) { Vergrern1Click(f); }},
+        {"Verkleinern", [](TFenster &f) { Verkleinern1Click(f); }},
+        {"waagrecht rollen",
+         [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
+        {"senkrecht rollen",
+         [](TFenster &f) { f.ansicht().vscrollbar->positionsetzen(f.ansicht().vscrollbar->position() + 200); }},
+        {"Mausrad", [](TFenster &f) { f.ansicht().mausradbewegt(true); }},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
@@ -537,13 +541,13 @@ TEST_F(LinienwerkzeugMitMauszeiger, BildWirdMittenInDerFigurErneuert)
     // it, and the next move must not erase it a second time.
     undoschrittanlegen();
     Zeichnungsbau::linie({600, 50}, {700, 50});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const struct
     {
         const char *was;
         std::function<void()> erneuern;
     } faelle[] = {
-        {"Bild neu aufbauen", [this] { fenster->Bildneuaufbauen1Click(); }},
+        {"Bild neu aufbauen", [this] { Bildneuaufbauen1Click(*fenster); }},
         {"Fenster groesser",
          [this] {
              fenster->resize(fenster->size() + QSize(60, 40));
@@ -889,7 +893,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, GrenzenDesZoomsMitDemMausrad)
         ansicht(1.0, 2000, 2000);
         bewegen({400, 300});
         for (int i = 0; i < 40; ++i) {
-            fenster->mausradbewegt(hinein);
+            fenster->ansicht().mausradbewegt(hinein);
             QTest::qWait(6); // the wheel zooms at most once per 5 ms
         }
         global.mausstopp = 0;

@@ -634,7 +634,7 @@ TEST_F(Makroeditortest, DerEditorGehtAusDemBildSolangeSeinMakroWartet)
     // The click resumes the macro; its end brings the editor back.
     QApplication::setActiveWindow(fenster.get());
     global.mausstopp = 0;
-    TZeichenflaeche *flaeche = fenster->Zeichenflaeche;
+    TZeichenflaeche *flaeche = fenster->ansicht().Zeichenflaeche;
     mauszeigersetzen(flaeche->mapToGlobal(QPoint(200, 150)));
     QTest::mouseMove(flaeche, {200, 150});
     QTest::mouseClick(flaeche, Qt::LeftButton, {}, {200, 150});

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         Werkzeugfenster::SetUp();
-        flaeche_ = fenster->Zeichenflaeche;
+        flaeche_ = fenster->ansicht().Zeichenflaeche;
         neuezeichnunganlegen();
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
@@ -46,7 +46,7 @@ protected:
         global.zoomfaktor = 1.0;
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         global.mausstopp = 0;
     }
     void TearDown() override

@@ -43,7 +43,7 @@ protected:
         messzustand.kettenwinkel = 0.0f;
         messzustand.kettenabstand = 56;
     }
-    QImage bild() const { return fenster->Zeichenflaeche->bildschirmbild.copy(); }
+    QImage bild() const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(); }
 };
 
 void (*const schrittbewegen[])(int32_t, int32_t) = {nullptr, messschritt1bewegen, messschritt2bewegen,
@@ -117,12 +117,12 @@ protected:
         Werkzeugfenster::SetUp();
         speicher.ursprungx = speicher.ursprungy = 0;
         massvorgaben = TMassvorgaben{};
-        fenster->Zeichenflaeche->setMouseTracking(true);
+        fenster->ansicht().Zeichenflaeche->setMouseTracking(true);
         neuzeichnen();
     }
     void bewegen(QPoint p) override
     {
-        QTest::mouseMove(fenster->Zeichenflaeche, p);
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, p);
         QCoreApplication::processEvents();
     }
 };

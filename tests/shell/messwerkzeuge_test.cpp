@@ -49,13 +49,13 @@ protected:
         global.massfarbe = 0x00AA00; // new dimensions take this, not the line colour
         global.linienstil = 1;
         massvorgaben = TMassvorgaben{};
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
         Werkzeugfenster::bewegen(p);
     }
     void rechtsklick(QPoint p) { klicken(p, Qt::RightButton); }
@@ -848,7 +848,7 @@ TEST_F(Messwerkzeuge, MasseAddieren)
     ASSERT_NE(anzeige, nullptr);
     EXPECT_FALSE(anzeige->isHidden());
 
-    QWidget *flaeche = fenster->Zeichenflaeche;
+    QWidget *flaeche = fenster->ansicht().Zeichenflaeche;
     const auto zeiger = [&](QPoint p) {
         mauszeigersetzen(flaeche->mapToGlobal(p));
         QTest::mouseMove(flaeche, p);
@@ -927,14 +927,14 @@ TEST_F(Messwerkzeuge, HoehenkoteAufDerZeichenflaeche)
     massvorgaben.massnachkommastellen = 4;
     massvorgaben.kotengroesse = 6;
     neuzeichnen();
-    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     // Reference at pixel row 400, the level 100 pixels higher: 25 mm on the
     // sheet, 2.5 m at 1:100; the symbol at x 420 on the level line.
     bemassungerzeugen(12, 0, 400, 400, 400, 300, 300, 300, 420, 300, 0, 0);
     ASSERT_EQ(speicher.objektanzahl, 1);
     Zeichnungsbau::gestempelt(1);
     neuzeichnen();
-    const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage bild = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
 
     const auto dunkel = [](const QImage &b, int x, int y) { return qGray(b.pixel(x, y)) < 128; };
     // Triangle of half side 3 mm = 12 pixels: tip (420, 300), base at row

@@ -47,10 +47,10 @@ protected:
     void SetUp() override
     {
         Gemeinsamesfenster::SetUp();
-        fenster->Zeichenflaeche->setFixedSize(flaechenbreite, flaechenhoehe);
+        fenster->ansicht().Zeichenflaeche->setFixedSize(flaechenbreite, flaechenhoehe);
         fenster->show();
         QApplication::processEvents();
-        ASSERT_EQ(fenster->Zeichenflaeche->size(), QSize(flaechenbreite, flaechenhoehe));
+        ASSERT_EQ(fenster->ansicht().Zeichenflaeche->size(), QSize(flaechenbreite, flaechenhoehe));
         // Window pixels are drawing units; layer 1, sub-layer 1 active.
         speicher.undoschritt = 1;
         global.zoomfaktor = 1.0;
@@ -59,17 +59,17 @@ protected:
         speicher.ursprungx = 0;
         speicher.ursprungy = 0;
         global.layoutansicht = 0;
-        shell.schnellerrefresh = 1;
+        flaeche.schnellerrefresh = 1;
         // The cursor aids drawn over the picture have tests of their own.
         ohnezeichenhilfen();
     }
 
     QImage bildschirm() const
     {
-        return fenster->Zeichenflaeche->bildschirmbild.copy(0, 0, flaechenbreite, flaechenhoehe);
+        return fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(0, 0, flaechenbreite, flaechenhoehe);
     }
-    QImage puffer() const { return fenster->hintergrundbild.copy(0, 0, flaechenbreite, flaechenhoehe); }
-    QRgb pixel(int x, int y) const { return fenster->Zeichenflaeche->bildschirmbild.pixel(x, y); }
+    QImage puffer() const { return fenster->ansicht().hintergrundbild.copy(0, 0, flaechenbreite, flaechenhoehe); }
+    QRgb pixel(int x, int y) const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(x, y); }
 
     // A rendered picture leaves its scale in bildaufbau.bildmassstab: a value
     // no render gives shows whether the renderer ran.
@@ -92,11 +92,11 @@ TEST_F(Neuzeichnen, VolleNeuzeichnungZeigtDieZeichnungInPufferUndFlaeche)
 {
     for (const uint8_t doppelt : {1, 0}) {
         SCOPED_TRACE(doppelt);
-        shell.schnellerrefresh = doppelt;
+        flaeche.schnellerrefresh = doppelt;
         global.funktion = 0;
         speicher.objektanzahl = 0;
         Zeichnungsbau::linie({20, 40}, {200, 40});
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(pixel(100, 40), schwarz);
         EXPECT_EQ(pixel(100, 60), weiss);
         // The one-pixel black border of the surface.
@@ -115,15 +115,15 @@ TEST_F(Neuzeichnen, VolleNeuzeichnungZeigtDieZeichnungInPufferUndFlaeche)
 TEST_F(Neuzeichnen, LeereZeichnungRuftDenRendererNichtAuf)
 {
     renderermarkieren();
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     EXPECT_FALSE(gerendert());
     // The clip box of the whole back buffer, widened by 40.
-    const QSize p = fenster->hintergrundbild.size();
+    const QSize p = fenster->ansicht().hintergrundbild.size();
     EXPECT_EQ(flaeche.bildbereich, (Pixelrechteck{-40, -40, p.width() + 40, p.height() + 40}));
     EXPECT_EQ(pixel(100, 100), weiss);
 
     Zeichnungsbau::linie({20, 40}, {200, 40});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     EXPECT_TRUE(gerendert());
 }
 
@@ -150,7 +150,7 @@ TEST_F(Neuzeichnen, KeinAuswahlrahmenBeiImportAblageUndKnotenwerkzeug)
         global.funktion = f.funktion;
         global.importaktiv = f.import;
         global.importanfang = 1; // only the entries before the import are drawn
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(pixel(100, 40), schwarz);
         EXPECT_EQ(pixel(100, 80) == schwarz, f.zweitelinie);
         EXPECT_EQ(pixel(20 - 3, 40) != weiss, f.rahmen); // a side handle
@@ -159,14 +159,14 @@ TEST_F(Neuzeichnen, KeinAuswahlrahmenBeiImportAblageUndKnotenwerkzeug)
 
 TEST_F(Neuzeichnen, OhneDoppelpufferWartetDasMakroImPuffer)
 {
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage vorher = bildschirm();
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     global.funktion = 39;
     Zeichnungsbau::linie({20, 40}, {200, 40});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     EXPECT_EQ(bildschirm(), vorher);
-    EXPECT_EQ(fenster->hintergrundbild.pixel(100, 40), schwarz);
+    EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(100, 40), schwarz);
 }
 
 TEST_F(Neuzeichnen, TeilbildBeschneidetAufDenBereichOderFaelltAufDieSichtZurueck)
@@ -191,14 +191,14 @@ TEST_F(Neuzeichnen, TeilbildBeschneidetAufDenBereichOderFaelltAufDieSichtZurueck
         global.zoomfaktor = 2.0;
         speicher.ursprungx = 100;
         speicher.ursprungy = 50;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         const QImage vorher = bildschirm();
         // A horizontal line at window y 65 across the whole surface.
         Zeichnungsbau::linie({100, 180}, {600, 180});
         zeichenhilfeneinstellungen.bildaufbauoptimiert = f.optimiert;
         global.neuzeichenbereich = f.bereich;
         global.teilbild = 1;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(global.teilbild, 0);
         EXPECT_EQ(pixel(60, 65), schwarz);                        // inside
         EXPECT_EQ(pixel(200, 65) == schwarz, f.aussenneu);          // outside
@@ -210,7 +210,7 @@ TEST_F(Neuzeichnen, TeilbildBeschneidetAufDenBereichOderFaelltAufDieSichtZurueck
         // The next redraw starts without the clip.
         speicher.objektanzahl = 0;
         Zeichnungsbau::linie({100, 200}, {600, 200});
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(pixel(200, 75), schwarz);
     }
 }
@@ -231,7 +231,7 @@ TEST_F(Neuzeichnen, ReferenzkreuzNachGanzerUndTeilneuzeichnungAufDerFlaeche)
         speicher.objektanzahl = 0;
         Zeichnungsbau::linie({20, 100}, {200, 100});
         zeichenhilfeneinstellungen.referenzpunktanzeigen = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         ASSERT_EQ(pixel(37, 27), weiss);
         zeichenhilfeneinstellungen.referenzpunktanzeigen = 1;
         zeichenhilfeneinstellungen.referenzpunktfarbe = 3;
@@ -241,8 +241,8 @@ TEST_F(Neuzeichnen, ReferenzkreuzNachGanzerUndTeilneuzeichnungAufDerFlaeche)
         global.gummibandx = 5.0;
         global.neuzeichenbereich = {150, 80, 190, 120};
         global.teilbild = f.teilbild;
-        fenster->Figurzeichnen();
-        EXPECT_EQ(fenster->hintergrundbild.pixel(37, 27), schwarz);
+        fenster->ansicht().Figurzeichnen();
+        EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(37, 27), schwarz);
         EXPECT_EQ(pixel(37, 27), schwarz);
         EXPECT_EQ(bildschirm(), puffer());
         EXPECT_EQ(global.gummibandx, -1.0);
@@ -265,7 +265,7 @@ TEST_F(Neuzeichnen, PunktpufferUeberstehtDieNeuzeichnung)
             speicher.punktey[i] = -7.25 * i;
         }
         kurvenmaler.vorschaumodus = 1;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(speicher.punktanzahl, anzahl);
         EXPECT_EQ(kurvenmaler.vorschaumodus, 1);
         for (const int32_t i : {1, 2, anzahl, anzahl + 1}) {
@@ -293,14 +293,14 @@ TEST_F(Neuzeichnen, BlattknoepfeUndBlattanzeige)
         SCOPED_TRACE(f.blatt);
         global.aktuellesblatt = f.blatt;
         global.blattanzahl = f.anzahl;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(zurueck->isEnabled(), f.zurueck);
         EXPECT_EQ(vor->isEnabled(), f.vor);
     }
     global.blattnamen[3] = QStringLiteral("Grundriss");
     global.blattbreite = 420;
     global.blatthoehe = 297;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     auto *panel = fenster->findChild<QLabel *>(QStringLiteral("Panel24"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->text(), QStringLiteral("Grundriss  420*297 mm"));
@@ -311,7 +311,7 @@ TEST_F(Neuzeichnen, ZeitmessungZaehltMitDerMonotonenUhr)
     // Tick counts beyond the 32-bit range must not wrap into the result.
     Uhrskript uhr(int64_t(1) << 33);
     global.zeitmessung = 1;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("0 s"));
 }
 
@@ -350,10 +350,10 @@ TEST_F(Neuzeichnen, UeberlagerungenStellenBeimLoeschenJedesPixelWiederHer)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(f.name);
             SCOPED_TRACE(doppelt);
-            shell.schnellerrefresh = doppelt;
+            flaeche.schnellerrefresh = doppelt;
             speicher.auswahlvorhanden = 0;
             global.rahmensichtbar = 0;
-            fenster->Figurzeichnen();
+            fenster->ansicht().Figurzeichnen();
             const QImage leer = bildschirm();
 
             auswahlsetzen(40, 30, 160, 130);
@@ -362,16 +362,16 @@ TEST_F(Neuzeichnen, UeberlagerungenStellenBeimLoeschenJedesPixelWiederHer)
             griffpunkte.x[1] = 40, griffpunkte.y[1] = 30;
             griffpunkte.x[2] = 160, griffpunkte.y[2] = 130;
             griffpunkte.x[3] = 40, griffpunkte.y[3] = 30;
-            fenster->rahmenzeichnen();
+            fenster->ansicht().rahmenzeichnen();
             const QImage mitrahmen = bildschirm();
             EXPECT_NE(mitrahmen, leer);
-            fenster->rahmenzeichnen(); // a second call leaves it shown once
+            fenster->ansicht().rahmenzeichnen(); // a second call leaves it shown once
             EXPECT_EQ(bildschirm(), mitrahmen);
             punktmarkenzeichnen();
             EXPECT_NE(bildschirm(), mitrahmen);
             EXPECT_EQ(global.markensichtbar, 1);
             punktmarkenloeschen();
-            fenster->rahmenloeschen();
+            fenster->ansicht().rahmenloeschen();
             EXPECT_EQ(bildschirm(), leer);
             EXPECT_EQ(global.rahmengezeichnet, 0);
             if (doppelt == 1)
@@ -379,12 +379,12 @@ TEST_F(Neuzeichnen, UeberlagerungenStellenBeimLoeschenJedesPixelWiederHer)
 
             // The redraw draws frame and marks again; erasing restores the picture.
             global.rahmensichtbar = 1;
-            fenster->Figurzeichnen();
+            fenster->ansicht().Figurzeichnen();
             EXPECT_EQ(global.rahmengezeichnet, 1);
             EXPECT_EQ(global.markensichtbar, 1);
             EXPECT_NE(bildschirm(), leer);
             punktmarkenloeschen();
-            fenster->rahmenloeschen();
+            fenster->ansicht().rahmenloeschen();
             EXPECT_EQ(bildschirm(), leer);
             global.rahmensichtbar = 0;
         }
@@ -394,27 +394,27 @@ TEST_F(Neuzeichnen, UeberlagerungenStellenBeimLoeschenJedesPixelWiederHer)
 
 TEST_F(Neuzeichnen, ObjektzeichnenZeichnetEinenEintragInDasZiel)
 {
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage leer = bildschirm();
     const int32_t linie = Zeichnungsbau::linie({20, 40}, {200, 40});
 
     // Into the back buffer only: the surface waits for the next copy.
-    fenster->objektzeichnen(linie, 0);
+    fenster->ansicht().objektzeichnen(linie, 0);
     EXPECT_EQ(bildschirm(), leer);
-    EXPECT_EQ(fenster->hintergrundbild.pixel(100, 40), schwarz);
-    fenster->objektzeichnen(linie, 1);
+    EXPECT_EQ(fenster->ansicht().hintergrundbild.pixel(100, 40), schwarz);
+    fenster->ansicht().objektzeichnen(linie, 1);
     EXPECT_EQ(pixel(100, 40), schwarz);
     EXPECT_EQ(global.gummibandx, -1.0);
 
     // White drawing erases it again.
     bildaufbau.blinkphase = 1;
-    fenster->objektzeichnen(linie);
+    fenster->ansicht().objektzeichnen(linie);
     bildaufbau.blinkphase = 0;
     EXPECT_EQ(bildschirm(), leer);
 
     // In a macro's paint bracket nothing is drawn.
     bildaufbau.objektzeichnenaus = 1;
-    fenster->objektzeichnen(linie);
+    fenster->ansicht().objektzeichnen(linie);
     EXPECT_EQ(bildschirm(), leer);
 }
 
@@ -422,7 +422,7 @@ TEST_F(Neuzeichnen, BlinkenZeichntDieGewaehltenAufDieFlaeche)
 {
     const int32_t a = Zeichnungsbau::linie({20, 40}, {200, 40});
     const int32_t b = Zeichnungsbau::linie({20, 80}, {200, 80});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage gezeigt = bildschirm();
     werkzeugeinstellungen.werkzeugblinken = 1;
 
@@ -448,20 +448,20 @@ TEST_F(Neuzeichnen, BlinkenZeichntDieGewaehltenAufDieFlaeche)
         trimmen.werkzeugauswahlanzahl = 2;
         // The tool that starts the blinking drops a stop request the reset left.
         global.blinkenbeenden = 0;
-        fenster->Timer5->start();
+        fenster->ansicht().Timer5->start();
         flaeche.blinkphase = 0;
-        fenster->Timer5Timer();
+        fenster->ansicht().Timer5Timer();
         EXPECT_EQ(pixel(100, 40) == weiss, f.averschwindet);
         EXPECT_EQ(pixel(100, 80) == weiss, f.bverschwindet);
-        EXPECT_EQ(fenster->Timer5->interval(), 50);
+        EXPECT_EQ(fenster->ansicht().Timer5->interval(), 50);
         EXPECT_EQ(puffer(), gezeigt); // the back buffer keeps the objects
-        EXPECT_EQ(shell.schnellerrefresh, 1);
-        fenster->Timer5Timer();
+        EXPECT_EQ(flaeche.schnellerrefresh, 1);
+        fenster->ansicht().Timer5Timer();
         EXPECT_EQ(bildschirm(), gezeigt);
-        EXPECT_EQ(fenster->Timer5->interval(), 350);
+        EXPECT_EQ(fenster->ansicht().Timer5->interval(), 350);
         global.blinkenbeenden = 1;
-        fenster->Timer5Timer();
-        EXPECT_FALSE(fenster->Timer5->isActive());
+        fenster->ansicht().Timer5Timer();
+        EXPECT_FALSE(fenster->ansicht().Timer5->isActive());
         EXPECT_EQ(global.blinkenbeenden, 0);
         EXPECT_EQ(bildschirm(), gezeigt);
     }
@@ -472,7 +472,7 @@ TEST_F(Neuzeichnen, BlinkenZeichntDieGewaehltenAufDieFlaeche)
 TEST_F(Neuzeichnen, MalereignisRuftDenRendererNieWaehrendLadenOderZeichnen)
 {
     Zeichnungsbau::linie({20, 40}, {200, 40});
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage gezeigt = bildschirm();
     struct Fall
     {
@@ -489,18 +489,18 @@ TEST_F(Neuzeichnen, MalereignisRuftDenRendererNieWaehrendLadenOderZeichnen)
         for (const Fall &f : faelle) {
             SCOPED_TRACE(f.name);
             SCOPED_TRACE(doppelt);
-            shell.schnellerrefresh = doppelt;
+            flaeche.schnellerrefresh = doppelt;
             *f.schalter = 1;
             renderermarkieren();
-            fenster->ZeichenflaechePaint();
-            fenster->repainttimerTimer();
+            fenster->ansicht().ZeichenflaechePaint();
+            fenster->ansicht().repainttimerTimer();
             if (f.zeichnenlaeuft) {
-                fenster->Figurzeichnen();
-                fenster->objektzeichnen(1);
+                fenster->ansicht().Figurzeichnen();
+                fenster->ansicht().objektzeichnen(1);
             }
             *f.schalter = 0;
             EXPECT_FALSE(gerendert());
-            EXPECT_FALSE(fenster->repainttimer->isActive());
+            EXPECT_FALSE(fenster->ansicht().repainttimer->isActive());
             EXPECT_EQ(bildschirm(), gezeigt);
         }
 }
@@ -509,26 +509,26 @@ TEST_F(Neuzeichnen, MalereignisMitDoppelpufferKopiertNurDenPuffer)
 {
     Zeichnungsbau::linie({20, 40}, {200, 40});
     auswahlsetzen(40, 30, 160, 130);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const QImage gezeigt = bildschirm();
     // Something drawn over the surface without the window knowing.
-    fenster->Zeichenflaeche->bildschirmbild.fill(Qt::red);
+    fenster->ansicht().Zeichenflaeche->bildschirmbild.fill(Qt::red);
     global.gummibandx = 10;
 
     // A paint the platform asks for: the repaint timer is armed, nothing rendered.
     QApplication::processEvents(); // the showing the redraw scheduled
     renderermarkieren();
-    fenster->Zeichenflaeche->repaint();
-    EXPECT_TRUE(fenster->repainttimer->isActive());
+    fenster->ansicht().Zeichenflaeche->repaint();
+    EXPECT_TRUE(fenster->ansicht().repainttimer->isActive());
     EXPECT_EQ(global.gummibandx, -1.0);
-    fenster->repainttimerTimer();
-    EXPECT_FALSE(fenster->repainttimer->isActive());
+    fenster->ansicht().repainttimerTimer();
+    EXPECT_FALSE(fenster->ansicht().repainttimer->isActive());
     EXPECT_FALSE(gerendert());
     EXPECT_EQ(bildschirm(), gezeigt); // back buffer and selection frame
 
     // Grown beyond the last redraw: the timer redraws instead of copying.
     flaeche.letztebildbreite = flaechenbreite - 1;
-    fenster->repainttimerTimer();
+    fenster->ansicht().repainttimerTimer();
     EXPECT_TRUE(gerendert());
     EXPECT_EQ(bildschirm(), gezeigt);
 }
@@ -548,7 +548,7 @@ TEST_F(Neuzeichnen, LangsamerUndSchnellerRefreshImTestmenue)
 
     Zeichnungsbau::linie({20, 40}, {200, 40});
     langsam->trigger();
-    EXPECT_EQ(shell.schnellerrefresh, 0);
+    EXPECT_EQ(flaeche.schnellerrefresh, 0);
     EXPECT_EQ(eck->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(pixel(100, 40), schwarz);
 
@@ -556,15 +556,15 @@ TEST_F(Neuzeichnen, LangsamerUndSchnellerRefreshImTestmenue)
     global.gummibandx = 50;
     global.gummibandy = 60;
     renderermarkieren();
-    fenster->ZeichenflaechePaint();
+    fenster->ansicht().ZeichenflaechePaint();
     EXPECT_TRUE(gerendert());
-    EXPECT_FALSE(fenster->repainttimer->isActive());
+    EXPECT_FALSE(fenster->ansicht().repainttimer->isActive());
     EXPECT_EQ(global.gummibandx, 50.0);
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     EXPECT_EQ(global.gummibandx, -1.0);
 
     schnell->trigger();
-    EXPECT_EQ(shell.schnellerrefresh, 1);
+    EXPECT_EQ(flaeche.schnellerrefresh, 1);
     EXPECT_EQ(eck->palette().color(QPalette::Window), fenster->palette().color(QPalette::Button));
 }
 
@@ -597,7 +597,7 @@ TEST_F(Neuzeichnen, BlattUmgebungUndDruckraender)
         speicher.ursprungx = f.ursprungx;
         speicher.ursprungy = f.ursprungy;
         global.ohnedruckrand = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         EXPECT_EQ(pixel(120, 90), f.mitte);
         EXPECT_EQ(pixel(20, 20), f.aussen);
         EXPECT_EQ(pixel(flaechenbreite - 1, flaechenhoehe - 1), schwarz); // the surface's border
@@ -608,7 +608,7 @@ TEST_F(Neuzeichnen, BlattUmgebungUndDruckraender)
     speicher.ursprungx = -20;
     speicher.ursprungy = -20;
     global.druckrandlinks = 10;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     EXPECT_EQ(pixel(40 + 10, 90), grau);
     EXPECT_EQ(pixel(40 + 30, 90), weiss);
 }
@@ -649,7 +649,7 @@ TEST_F(Neuzeichnen, GoldenesBildDesPlansImLayout)
     speicher.ursprungx = -20;
     speicher.ursprungy = -30;
     speicher.auswahlvorhanden = 0;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     vergleichsbildpruefen(bildschirm(), QStringLiteral("layoutansicht_vorlage.png"));
 }
 

@@ -24,6 +24,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "tools/pfeilgriffe.h"
 #include "gemeinsam/warten.h"
 #include "input/gummiband.h"
@@ -47,7 +48,7 @@ protected:
             menue->hide();
         Werkzeugfenster::TearDown();
     }
-    QImage bildschirm() const { return fenster->Zeichenflaeche->bildschirmbild.copy(); }
+    QImage bildschirm() const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(); }
     // Pixels that differ between two pictures of the surface.
     static int unterschiede(const QImage &a, const QImage &b)
     {
@@ -105,7 +106,7 @@ TEST_F(Griffefenster, RechtsklickZeigtDieGriffeMitIhrenMarken)
     // A full redraw paints the same marks again.
     ohnerest();
     // Shown again on a surface without double buffering: no second set.
-    shell.schnellerrefresh = 0;
+    flaeche.schnellerrefresh = 0;
     global.gewaehltesobjekt = e;
     meldewege().zeichnung->griffpunktezeigen();
     EXPECT_EQ(bildschirm(), mitmarken);
@@ -176,17 +177,17 @@ protected:
     }
     void bewegen(QPoint p) override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
-        QTest::mouseMove(fenster->Zeichenflaeche, p);
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, p);
     }
     // The arrow tool holds a press back until it is sure no double click follows.
     void druecken(QPoint p)
     {
         bewegen(p);
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
         WARTE_GLEICH(int(eingabe.doppelklickphase), 0, 2000);
     }
-    void loslassen(QPoint p) { QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p); }
+    void loslassen(QPoint p) { QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p); }
 };
 
 std::vector<double> punkte(int32_t e)

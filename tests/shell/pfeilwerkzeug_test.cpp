@@ -63,7 +63,7 @@ protected:
         mauszeigersetzen(flaeche()->mapToGlobal(QPoint(-40, -40)));
         Werkzeugfenster::TearDown();
     }
-    QWidget *flaeche() const { return fenster->Zeichenflaeche; }
+    QWidget *flaeche() const { return fenster->ansicht().Zeichenflaeche; }
     void bewegen(QPoint p) override
     {
         mauszeigersetzen(flaeche()->mapToGlobal(p));
@@ -123,7 +123,7 @@ protected:
                 linien.push_back(p);
         return n < linien.size() ? linien[n] : 0;
     }
-    QImage bild() const { return fenster->Zeichenflaeche->bildschirmbild.copy(); }
+    QImage bild() const { return fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(); }
 };
 
 // A click picks the object under the pointer alone; a circle gets the

@@ -180,8 +180,8 @@ TEST_P(Innerhalb, EntstehtGenauEinFuellbild)
 
     // Shown on the screen in the second colour inside, the outline
     // still visible beside it.
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.pixel(200, 150) & 0xFFFFFFu, rgb(f.zweitfarbe));
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.pixel(100, 150) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(200, 150) & 0xFFFFFFu, rgb(f.zweitfarbe));
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(100, 150) & 0xFFFFFFu, 0u);
 
     // The render switches are back.
     EXPECT_EQ(bildaufbau.bitmapsausblenden, 0);

@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
         // The mouse event an opener drops belongs to this test: the event
         // loop goes round before the next test clicks.
         QTest::qWait(1);
@@ -68,8 +68,8 @@ protected:
     }
     void bewegen(QPoint p) override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
-        QTest::mouseMove(fenster->Zeichenflaeche, p);
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, p);
     }
     // The information pick at p (the arrow tool holds the press back for a
     // double click until its timer decides).
@@ -83,9 +83,9 @@ protected:
         global.mausstopp = 0;
         werkzeug(120);
         bewegen(p);
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
         QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
     }
     // Picks at p and answers the dialog with the handler: the dialog shown,
     // the handler acts as the user; its result is the dialog's.

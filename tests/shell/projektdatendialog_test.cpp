@@ -244,22 +244,22 @@ TEST_F(Projektdatendialog, TextMitVariablenNamenZeigtDenNeuenWert)
 {
     global.textvariablenersetzen = 1;
     text(QStringLiteral("$ProjName"), 100, 100);
-    fenster->Figurzeichnen();
-    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild.copy();
+    fenster->ansicht().Figurzeichnen();
+    const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     EXPECT_EQ(gezeichneterText(), QString()); // an empty value draws nothing
 
     oeffnen(ausfuellen([](TProjektdaten &d) { d.Edit1->setText(QStringLiteral("Haus Müller")); }));
     EXPECT_EQ(gezeichneterText(), QStringLiteral("Haus Müller"));
     // The window was redrawn with the value.
-    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
 
     // While texts show placeholders, OK does not redraw the window.
     global.textvariablenersetzen = 0;
-    fenster->Figurzeichnen();
-    const QImage platzhalter = fenster->Zeichenflaeche->bildschirmbild.copy();
+    fenster->ansicht().Figurzeichnen();
+    const QImage platzhalter = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     oeffnen(ausfuellen([](TProjektdaten &d) { d.Edit1->setText(QStringLiteral("Haus Weber")); }));
     EXPECT_EQ(projektdatentabelle.zelle(9, 1), QStringLiteral("Haus Weber"));
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, platzhalter);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, platzhalter);
 
 }
 

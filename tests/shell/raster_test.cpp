@@ -13,6 +13,7 @@
 #include "shell/ansicht/raster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 namespace raster_test {
 
@@ -165,7 +166,7 @@ TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
 {
     // Only the call below draws the grid, and nothing else lies at (10, 10).
     ohnezeichenhilfen();
-    fenster->Zeichenflaeche->resize(200, 100);
+    fenster->ansicht().Zeichenflaeche->resize(200, 100);
     global.zoomfaktor = 1.0;
     speicher.ursprungx = 0;
     speicher.ursprungy = 0;
@@ -174,19 +175,19 @@ TEST_F(Rasterfenster, MaltInDenRueckpufferOderAufDieFlaeche)
     global.rasterursprungx = 0.0;
     global.rasterursprungy = 0.0;
     global.rasterwinkel = 0.0f;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     const auto schwarz = [](const QImage &bild) { return (bild.pixel(10, 10) & 0xFFFFFF) == 0; };
 
-    shell.schnellerrefresh = 1;
-    fenster->rasterzeichnen();
-    EXPECT_TRUE(schwarz(fenster->hintergrundbild));
-    EXPECT_FALSE(schwarz(fenster->Zeichenflaeche->bildschirmbild));
+    flaeche.schnellerrefresh = 1;
+    fenster->ansicht().rasterzeichnen();
+    EXPECT_TRUE(schwarz(fenster->ansicht().hintergrundbild));
+    EXPECT_FALSE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 
-    fenster->Figurzeichnen();
-    shell.schnellerrefresh = 0;
-    fenster->rasterzeichnen();
-    EXPECT_FALSE(schwarz(fenster->hintergrundbild));
-    EXPECT_TRUE(schwarz(fenster->Zeichenflaeche->bildschirmbild));
+    fenster->ansicht().Figurzeichnen();
+    flaeche.schnellerrefresh = 0;
+    fenster->ansicht().rasterzeichnen();
+    EXPECT_FALSE(schwarz(fenster->ansicht().hintergrundbild));
+    EXPECT_TRUE(schwarz(fenster->ansicht().Zeichenflaeche->bildschirmbild));
 }
 
 } // namespace raster_test

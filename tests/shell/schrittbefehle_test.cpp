@@ -43,7 +43,10 @@ protected:
     {
         return fenster->findChild<QToolButton *>(QString::fromLatin1(name));
     }
-    bool liniegezeigt() const { return fenster->Zeichenflaeche->bildschirmbild.pixel(100, 50) == qRgb(0, 0, 0); }
+    bool liniegezeigt() const
+    {
+        return fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(100, 50) == qRgb(0, 0, 0);
+    }
 };
 
 TEST_F(Schrittbefehle, TastenUndKnoepfeNehmenDenSchrittZurueckUndWiederHer)
@@ -64,7 +67,7 @@ TEST_F(Schrittbefehle, TastenUndKnoepfeNehmenDenSchrittZurueckUndWiederHer)
     for (const auto &weg : wege) {
         SCOPED_TRACE(weg.name);
         fenster->Timer6Timer();
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         ASSERT_TRUE(liniegezeigt());
         speicher.objektmarkiert[linie] = 1;
         speicher.auswahlvorhanden = 1;

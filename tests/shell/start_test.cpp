@@ -193,7 +193,7 @@ TEST_F(Programmstart, ErsteAnzeigeStelltDieGespeichertePlatzierungHer)
     // it again changes nothing.
     const double zoom = global.zoomfaktor;
     const int32_t ux = speicher.ursprungx, uy = speicher.ursprungy;
-    static_cast<TFenster *>(hauptform)->blatteinpassen();
+    static_cast<TFenster *>(hauptform)->ansicht().blatteinpassen();
     EXPECT_DOUBLE_EQ(global.zoomfaktor, zoom);
     EXPECT_EQ(speicher.ursprungx, ux);
     EXPECT_EQ(speicher.ursprungy, uy);

@@ -62,7 +62,7 @@ protected:
     // Rows of the back buffer's column x that are not white.
     int dicke(int x) const
     {
-        const QImage b = fenster->hintergrundbild;
+        const QImage b = fenster->ansicht().hintergrundbild;
         int n = 0;
         for (int y = 0; y < 600; ++y)
             n += b.pixel(x, y) != qRgb(255, 255, 255);

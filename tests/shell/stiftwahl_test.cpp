@@ -52,7 +52,7 @@ protected:
         mauszeigersetzen(flaeche()->mapToGlobal(QPoint(-40, -40)));
         Werkzeugfenster::TearDown();
     }
-    QWidget *flaeche() const { return fenster->Zeichenflaeche; }
+    QWidget *flaeche() const { return fenster->ansicht().Zeichenflaeche; }
     template <typename T = QWidget> T *finden(const char *name) const
     {
         auto *w = fenster->findChild<T *>(QString::fromLatin1(name));
@@ -168,7 +168,7 @@ TEST_F(Stiftwahl, NeueLinieTraegtStiftStilEndeUndFarbe)
     EXPECT_EQ(d->pfeilanfang, 0);
     EXPECT_EQ(d->farbe, 0x0000FFu);
     neuzeichnen();
-    const QImage schirm = fenster->Zeichenflaeche->bildschirmbild;
+    const QImage schirm = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     int rot = 0;
     for (int x = 100; x < 500; ++x)
         rot += schirm.pixel(x, 200) == qRgb(255, 0, 0);

@@ -184,7 +184,7 @@ protected:
     // ends: enter, move, drop. True when the canvas took the drop.
     bool ablegen(const QMimeData &daten, QPoint punkt)
     {
-        return ablageausfuehren(fenster->Zeichenflaeche, daten, punkt);
+        return ablageausfuehren(fenster->ansicht().Zeichenflaeche, daten, punkt);
     }
     // The data the list's drag of the entry carries.
     std::unique_ptr<QMimeData> ziehdaten(const QString &pfad) const

@@ -337,23 +337,23 @@ TEST_F(Tastatur, F8HaengtDasMakrosymbolAnDenNaechstenGriff)
 TEST_F(Tastatur, FlaechentastenRollenEinmalJeDruck)
 {
     global.funktion = 1; // the pointer's cursor-key timer would scroll as well
-    fenster->hscrollbar->positionsetzen(1000);
-    fenster->vscrollbar->positionsetzen(1000);
-    const int sx = std::max(1, int(runden(fenster->Zeichenflaeche->width() / 8.0)));
-    const int sy = std::max(1, int(runden(fenster->Zeichenflaeche->height() / 8.0)));
+    fenster->ansicht().hscrollbar->positionsetzen(1000);
+    fenster->ansicht().vscrollbar->positionsetzen(1000);
+    const int sx = std::max(1, int(runden(fenster->ansicht().Zeichenflaeche->width() / 8.0)));
+    const int sy = std::max(1, int(runden(fenster->ansicht().Zeichenflaeche->height() / 8.0)));
     // Shift+Left scrolls like Left and sets the Shift flag.
     QTest::keyPress(fenster->dummy, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(fenster->hscrollbar->position(), 1000 - sx);
+    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), 1000 - sx);
     EXPECT_EQ(global.shifttaste, 1);
     // Held: the repeated key-downs find the lock.
     QTest::keyPress(fenster->dummy, Qt::Key_Left, {}, -1);
-    EXPECT_EQ(fenster->hscrollbar->position(), 1000 - sx);
+    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), 1000 - sx);
     QTest::keyRelease(fenster->dummy, Qt::Key_Left);
     EXPECT_EQ(global.tastensperre, 0);
     // The keypad's 3 goes right and down at once.
     taste(Qt::Key_3, Qt::KeypadModifier);
-    EXPECT_EQ(fenster->hscrollbar->position(), 1000);
-    EXPECT_EQ(fenster->vscrollbar->position(), 1000 + sy);
+    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), 1000);
+    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), 1000 + sy);
 }
 
 // The hidden focus holder is an edit field, yet the menu's shortcuts take

@@ -267,7 +267,7 @@ TEST_F(Teilwerkzeuge, KreisausschnittBearbeiten)
         klicken(fall.k1);
         ASSERT_EQ(global.zweiterpunkt, 1);
         // The picked circle blinks until the second click.
-        EXPECT_TRUE(fenster->Timer5->isActive());
+        EXPECT_TRUE(fenster->ansicht().Timer5->isActive());
         klicken(fall.k2);
         EXPECT_TRUE(inschritt1());
         EXPECT_EQ(global.blinkenbeenden, 1);
@@ -465,13 +465,13 @@ TEST_F(Teilwerkzeuge, AnkerlinienAnzeigenZeichntDieBruecken)
         klicken(e);
     klicken({200, 200}, Qt::RightButton);
     global.funktion = 144;
-    const QImage ohne = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage ohne = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     anker->setChecked(true);
     EXPECT_EQ(bildaufbau.ankerlinienanzeigen, 1);
     // The bridge from (100, 100) to (200, 200) shows now.
-    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild.pixel(150, 150), ohne.pixel(150, 150));
+    EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild.pixel(150, 150), ohne.pixel(150, 150));
     anker->setChecked(false);
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, ohne);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, ohne);
 }
 
 // Esc while corners are collected takes the band away and cuts nothing.

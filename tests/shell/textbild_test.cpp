@@ -122,8 +122,8 @@ TEST_F(Textbild, VergleichsbildDerTextwerkzeuge)
     ASSERT_EQ(speicher.objektanzahl > 0, true);
 
     global.mausstopp = 0;
-    fenster->Figurzeichnen();
-    vergleichsbildpruefen(fenster->Zeichenflaeche->bildschirmbild.copy(QRect(0, 0, 520, 320)),
+    fenster->ansicht().Figurzeichnen();
+    vergleichsbildpruefen(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(QRect(0, 0, 520, 320)),
                           QStringLiteral("textwerkzeuge_vorlage.png"));
 }
 

@@ -178,10 +178,10 @@ TEST_F(Textwerkzeuge, RichtungslinieOhneRest)
     klicken({200, 200});
     global.mausstopp = 0;
     neuzeichnen();
-    const QImage leer = fenster->Zeichenflaeche->bildschirmbild.copy();
+    const QImage leer = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     bewegen({300, 260});
     bewegen({320, 150});
-    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
+    EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, leer);
     flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 150);
     flaecheneingabe().ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 150);
     EXPECT_EQ(global.ersterpunkt, 1);
@@ -204,14 +204,14 @@ TEST_F(Textwerkzeuge, BeispieltextFolgtDerRichtung)
         klicken({200, 200});
         global.mausstopp = 0;
         neuzeichnen();
-        const QImage leer = fenster->Zeichenflaeche->bildschirmbild.copy();
+        const QImage leer = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
         bewegen({320, 200});
-        const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
+        const QImage vorschau = fenster->ansicht().Zeichenflaeche->bildschirmbild;
         EXPECT_NE(vorschau.copy(f.bereich), leer.copy(f.bereich));
         bewegen({320, 260});
         flaecheneingabe().ZeichenflaecheMouseDown(Qt::RightButton, {{}, Qt::RightButton}, 320, 260);
         flaecheneingabe().ZeichenflaecheMouseUp(Qt::RightButton, {{}, {}}, 320, 260);
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild.copy(f.bereich), leer.copy(f.bereich));
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild.copy(f.bereich), leer.copy(f.bereich));
     }
 }
 

@@ -427,8 +427,8 @@ TEST_F(Transformpanele, AndereKnoepfeBeendenDasPanel)
 TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
 {
     const int32_t linie = auswahllinie({100, 100}, {300, 200});
-    fenster->Figurzeichnen();
-    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild;
+    fenster->ansicht().Figurzeichnen();
+    const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     struct Fall
     {
         const char *oeffnen, *feld, *text, *abbrechen;
@@ -441,28 +441,28 @@ TEST_F(Transformpanele, VorschauFolgtDemWertUndAbbrechenLaesstNichtsZurueck)
         SCOPED_TRACE(fall.oeffnen);
         klick(fall.oeffnen);
         eintippen(fall.feld, QString::fromLatin1(fall.text));
-        EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, vorher);
+        EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
         // Another value replaces the preview; 0 / 100 % leaves none.
         eintippen(fall.feld, QString::fromLatin1(global.funktion == 609 ? "100" : "0"));
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
         eintippen(fall.feld, QString::fromLatin1(fall.text));
         klick(fall.abbrechen);
-        EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+        EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
         EXPECT_EQ(global.funktion, 100);
     }
     // A cancel with an expression not yet evaluated in the focused field.
     klick("Toolbutton77");
     eintippen("FSpinEdit11", QStringLiteral("45*2"));
     klick("SpeedButton24");
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
     EXPECT_EQ(global.funktion, 100);
     klick("Toolbutton146");
     bildklick("Image17", 3, 12);
-    EXPECT_NE(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
     bildklick("Image17", 24, 12);
     bildklick("Image17", 10, 10); // between the zones: the axis stays
     klick("SpeedButton30");
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
     strecke(linie, {100, 100}, {300, 200});
 }
 
@@ -507,18 +507,18 @@ TEST_F(Transformpanele, VorschauZeigtDieUmrisseDerObjekte)
         for (const Fall &fall : faelle) {
             SCOPED_TRACE(std::string(fall.oeffnen) + (abbrechen ? " abbrechen" : " ausfuehren"));
             const int32_t linie = auswahllinie({100, 100}, {300, 200});
-            fenster->Figurzeichnen();
-            const QImage vorher = fenster->Zeichenflaeche->bildschirmbild;
+            fenster->ansicht().Figurzeichnen();
+            const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild;
             transformpanele.drehpunktwahl = transformpanele.skalierpunktwahl = 0;
             klick(fall.oeffnen);
             if (fall.feld)
                 eintippen(fall.feld, QString::fromLatin1(fall.text));
             else
                 bildklick("Image17", fall.bildx, fall.bildy);
-            const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
+            const QImage vorschau = fenster->ansicht().Zeichenflaeche->bildschirmbild;
             if (abbrechen) {
                 klick(fall.abbrechen);
-                EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+                EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
                 strecke(linie, {100, 100}, {300, 200});
             } else {
                 klick(fall.ausfuehren);
@@ -548,18 +548,18 @@ TEST_F(Transformpanele, VieleObjekteNurDerRahmen)
     EXPECT_EQ(global.drehrahmenvorschau, 1);
     EXPECT_EQ(global.rahmenvorschau, 1);
     EXPECT_EQ(global.spiegelrahmenvorschau, 1);
-    fenster->Figurzeichnen();
-    const QImage vorher = fenster->Zeichenflaeche->bildschirmbild;
+    fenster->ansicht().Figurzeichnen();
+    const QImage vorher = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     klick("Toolbutton77");
     eintippen("FSpinEdit11", QStringLiteral("90"));
-    const QImage vorschau = fenster->Zeichenflaeche->bildschirmbild;
+    const QImage vorschau = fenster->ansicht().Zeichenflaeche->bildschirmbild;
     // The box (100, 100)-(300, 200) turned about its centre: 150..250 x 50..250.
     for (auto [x, y] : {std::pair{150, 150}, std::pair{250, 100}, std::pair{200, 50}, std::pair{200, 250}})
         EXPECT_TRUE(gezeichnet(vorschau, vorher, x, y)) << x << "," << y;
     EXPECT_FALSE(gezeichnet(vorschau, vorher, 175, 200)); // on the turned line, not on the box
     EXPECT_LE(unterschiede(vorschau, vorher), 2 * (100 + 200) + 4);
     klick("SpeedButton24");
-    EXPECT_EQ(fenster->Zeichenflaeche->bildschirmbild, vorher);
+    EXPECT_EQ(fenster->ansicht().Zeichenflaeche->bildschirmbild, vorher);
     strecke(linie, {100, 100}, {300, 200});
 }
 

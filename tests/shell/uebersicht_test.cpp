@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         Gemeinsamesfenster::SetUp();
-        fenster->Zeichenflaeche->resize(200, 100);
+        fenster->ansicht().Zeichenflaeche->resize(200, 100);
         // A drawing of mm at 1:100 with a landscape A3 sheet in the middle of
         // the working area and a second sheet near its corner.
         speicher.undoschritt = 1;

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(-40, -40)));
         waehler.reset();
         // The mouse event an opener drops belongs to this test: the event
         // loop goes round before the next test clicks.
@@ -52,8 +52,8 @@ protected:
     }
     void bewegen(QPoint p) override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
-        QTest::mouseMove(fenster->Zeichenflaeche, p);
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
+        QTest::mouseMove(fenster->ansicht().Zeichenflaeche, p);
     }
     // A square gradient of type t (byte g) from red to blue.
     static int32_t verlauf(uint8_t g, uint8_t transparenz = 0)
@@ -89,9 +89,9 @@ protected:
         global.mausstopp = 0;
         werkzeug(120);
         bewegen(p);
-        QTest::mousePress(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mousePress(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
         QTRY_COMPARE_WITH_TIMEOUT(int(eingabe.doppelklickphase), 0, 2000);
-        QTest::mouseRelease(fenster->Zeichenflaeche, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(fenster->ansicht().Zeichenflaeche, Qt::LeftButton, {}, p);
     }
     static int32_t einziger()
     {

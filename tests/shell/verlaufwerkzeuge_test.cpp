@@ -38,7 +38,7 @@ protected:
         speicher.ursprungx = speicher.ursprungy = 0.0;
         global.farbe = 0x0000FF;
         global.zweitfarbe = 0x00FF00;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     static void werkzeug(uint16_t f)
     {
@@ -122,7 +122,7 @@ TEST_F(Verlaufwerkzeuge, JederVerlaufAusSeinenPunkten)
         undoausfuehren();
         EXPECT_TRUE(lebende().empty());
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
 }
 

@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         Werkzeugfenster::SetUp();
-        flaeche_ = fenster->Zeichenflaeche;
+        flaeche_ = fenster->ansicht().Zeichenflaeche;
         neuezeichnunganlegen();
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.winkelraster = 0;

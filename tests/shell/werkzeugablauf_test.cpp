@@ -94,7 +94,7 @@ protected:
         global.tastaturpunkt = 0;
         global.tastatureingabe = 0;
         neuzeichnen();
-        leer = fenster->Zeichenflaeche->bildschirmbild.copy();
+        leer = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
     }
     void TearDown() override
     {
@@ -122,10 +122,10 @@ protected:
         }
         ziehen(n, {250, 150});
         ziehen(n, {270, 170});
-        ASSERT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
+        ASSERT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, leer);
         ASSERT_TRUE(Werkzeugablauf::bandgezeigt());
     }
-    bool ohneband() const { return fenster->Zeichenflaeche->bildschirmbild == leer; }
+    bool ohneband() const { return fenster->ansicht().Zeichenflaeche->bildschirmbild == leer; }
 };
 
 TEST_F(Werkzeugablauftest, KlicksFuehrenDurchDieSchritteZurueckZuSchrittEins)
@@ -166,7 +166,7 @@ TEST_F(Werkzeugablauftest, BeendenLoeschtDasBandGenauEinmal)
                 setzen(2, {260, 200});
             ziehen(n, {250, 150});
             ziehen(n, {270, 170});
-            ASSERT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
+            ASSERT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, leer);
             const int vorher = frisch.radiert[n];
             global.abbruchlaeuft = uint8_t(abbruch);
             ASSERT_TRUE(familienwerkzeugbeenden(F::wand));
@@ -202,14 +202,14 @@ TEST_F(Werkzeugablauftest, NurDasBandDesErwartetenSchrittsWirdGeloeschtMitMausze
     // Esc sets step 1 and may leave the flag of step 2 standing; the band on
     // the screen is the crosshair of step 1 and only it may be drawn again.
     const QPoint im(300, 300);
-    mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(im));
-    if (mauszeigerposition() != fenster->Zeichenflaeche->mapToGlobal(im))
+    mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(im));
+    if (mauszeigerposition() != fenster->ansicht().Zeichenflaeche->mapToGlobal(im))
         GTEST_SKIP() << "Die Plattform setzt den Mauszeiger nicht.";
     global.punkt1x = 200, global.punkt1y = 200;
     global.zweiterpunkt = 1;
     ziehen(1, im);
     ASSERT_TRUE(Werkzeugablauf::bandgezeigt());
-    ASSERT_NE(fenster->Zeichenflaeche->bildschirmbild, leer);
+    ASSERT_NE(fenster->ansicht().Zeichenflaeche->bildschirmbild, leer);
     ASSERT_TRUE(familienvorschauloeschen(F::wand));
     EXPECT_EQ(familie.radiert[1], 1);
     EXPECT_EQ(familie.radiert[2], 0);

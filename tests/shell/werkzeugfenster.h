@@ -24,9 +24,9 @@ protected:
         Gemeinsamesfenster::SetUp();
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        const QSize rand = fenster->size() - fenster->Zeichenflaeche->size();
+        const QSize rand = fenster->size() - fenster->ansicht().Zeichenflaeche->size();
         fenster->resize(rand + QSize(800, 600));
-        WARTE_GLEICH(fenster->Zeichenflaeche->size(), QSize(800, 600), 5000);
+        WARTE_GLEICH(fenster->ansicht().Zeichenflaeche->size(), QSize(800, 600), 5000);
         ohnezeichenhilfen();
         zeichenhilfeneinstellungen.fangaktiv = 0;
         shell.fensteraktiv = 1;
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        fenster->cursorclip(false);
+        fenster->ansicht().cursorclip(false);
         Gemeinsamesfenster::TearDown();
     }
     // The tool f waiting for its first click.
@@ -60,14 +60,14 @@ protected:
     void neuzeichnen()
     {
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
     // What is on the screen equals what a full redraw paints: no band left.
     void ohnerest()
     {
-        const QImage bild = fenster->Zeichenflaeche->bildschirmbild.copy();
+        const QImage bild = fenster->ansicht().Zeichenflaeche->bildschirmbild.copy();
         neuzeichnen();
-        EXPECT_EQ(bild, fenster->Zeichenflaeche->bildschirmbild);
+        EXPECT_EQ(bild, fenster->ansicht().Zeichenflaeche->bildschirmbild);
     }
     static std::vector<int32_t> lebende()
     {

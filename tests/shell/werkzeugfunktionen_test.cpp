@@ -47,13 +47,13 @@ protected:
         speicher.ursprungx = speicher.ursprungy = 0; // drawing units = window pixels
         global.linienstil = 1;
         global.farbe = 0x0000FF;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
         undoschrittanlegen(); // objects built by a test live from step 1 on
     }
     // The screen pointer goes along: the crosshair is drawn only while it lies on the canvas.
     void bewegen(QPoint p) override
     {
-        mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(p));
+        mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(p));
         flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, p.x(), p.y());
     }
     // The live lines and arcs as the drawing holds them, in drawing order.
@@ -419,7 +419,7 @@ TEST_F(Werkzeugfunktionen, AbrundenUndBefasenAnPolygonkanten)
 TEST_F(Werkzeugfunktionen, FasenbeschriftungSchaltetDieBerechnung)
 {
     global.funktion = 103;
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
     auto *label = fenster->findChild<QLabel *>(QStringLiteral("Label35"));
     ASSERT_NE(label, nullptr);
     label->setText(QStringLiteral("Fasenlänge: "));
@@ -509,7 +509,7 @@ TEST_F(Werkzeugfunktionen, KlickInsLeereUndAufDieselbeLinieAendernNichts)
     klicken({150, 100});
     EXPECT_EQ(global.zweiterpunkt, 1);
     // The picked line blinks until the second click ends it.
-    EXPECT_TRUE(fenster->Timer5->isActive());
+    EXPECT_TRUE(fenster->ansicht().Timer5->isActive());
     EXPECT_EQ(global.blinkenbeenden, 0);
     klicken({250, 100});
     EXPECT_EQ(global.blinkenbeenden, 1);
@@ -659,7 +659,7 @@ TEST_F(Werkzeugfunktionen, FadenkreuzOhneRest)
     // The pointer leaves the canvas during step 1: the crosshair goes.
     bewegen({400, 400});
     EXPECT_NE(global.gummibandx, -1.0);
-    mauszeigersetzen(fenster->Zeichenflaeche->mapToGlobal(QPoint(900, 700)));
+    mauszeigersetzen(fenster->ansicht().Zeichenflaeche->mapToGlobal(QPoint(900, 700)));
     flaecheneingabe().ZeichenflaecheMouseMove({{}, {}}, 400, 400);
     EXPECT_EQ(global.gummibandx, -1.0);
     ohnerest();

@@ -34,12 +34,12 @@ TEST_F(Zeichenbereich, GrundrissImBlattMitLinealenUndRaster)
     global.layoutansicht = 1;
     global.rastersichtbar = 1;
     global.linealsichtbar = 1;
-    fenster->zeichenflaechezeigen();
-    fenster->blatteinpassen();
+    fenster->ansicht().zeichenflaechezeigen();
+    fenster->ansicht().blatteinpassen();
     QApplication::processEvents();
-    ASSERT_TRUE(fenster->linealobenpanel->isVisible());
+    ASSERT_TRUE(fenster->ansicht().linealobenpanel->isVisible());
 
-    const QImage bild = fenster->Zeichenbereich->grab().toImage();
+    const QImage bild = fenster->ansicht().Zeichenbereich->grab().toImage();
     vergleichsbildpruefen(bild, QStringLiteral("zeichenbereich_grundriss.png"));
 }
 

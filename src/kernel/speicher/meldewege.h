@@ -263,6 +263,8 @@ public:
     // The main window's dimension profile box takes these names and chooses
     // the item (-1 none), as the style dialog's own profile list has them.
     virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}
+    // Redraws the previews of the line-style form when it exists.
+    virtual void linienstilvorschauenzeichnen() {}
 };
 
 // The tools' option panels and the coordinate-entry panel.
@@ -274,6 +276,9 @@ public:
     // second distance, chamfer, fillet, the architecture panel's sizes) take
     // unit and values again.
     virtual void werkzeugpanelsauffrischen() {}
+    // The visible option panels and the layer bar are painted afresh with
+    // the drawing (queued: the redraw may run inside the surface's paint).
+    virtual void werkzeugpanelsneumalen() {}
     // Refreshes the captions of the coordinate-entry panel when it is visible.
     virtual void eingabepanelbeschriften() {}
     // --- The coordinate-entry panel as the line tools' clicks see it ---
@@ -348,8 +353,6 @@ public:
     // The small XOR point marker (a diagonal cross) at window pixel
     // (x / zoomfaktor, y / zoomfaktor); a second call erases it.
     virtual void marker(double /*x*/, double /*y*/) {}
-    // Redraws the previews of the line-style form when it exists.
-    virtual void linienstilvorschauenzeichnen() {}
     // Sets the scroll bars from the origin and zoom; redraws unless a view
     // is being applied.
     virtual void rollbalkensetzen() {}

@@ -32,7 +32,6 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/zeichengeometrie.h"
 
@@ -95,9 +94,9 @@ void ganzpixelskalieren(double r)
 // no stored view is shown as current.
 void freieansicht(TFenster &fenster)
 {
-    if (fenster.ansichtencontrol && fenster.ansichtencontrol->count() > 0) {
-        const QSignalBlocker sperre(fenster.ansichtencontrol);
-        fenster.ansichtencontrol->setCurrentIndex(0);
+    if (fenster.ansicht().ansichtencontrol && fenster.ansicht().ansichtencontrol->count() > 0) {
+        const QSignalBlocker sperre(fenster.ansicht().ansichtencontrol);
+        fenster.ansicht().ansichtencontrol->setCurrentIndex(0);
     }
     if (TProjektmanager *manager = projektmanager())
         manager->freieansichtwaehlen();
@@ -252,7 +251,7 @@ double aeusserezoomgrenze(double z, int breite, int hoehe)
 
 // --- Zoom commands ----------------------------------------------------------
 
-void TFenster::blatteinpassen()
+void TZeichnungsansicht::blatteinpassen()
 {
     ausschnitteinpassen(global.blattx - blattrandx, global.blatty - blattrandy,
                         double(global.blattx) + global.blattbreite + blattrandx,
@@ -273,7 +272,7 @@ double gestuft(double z0, double faktor, bool hinein, const QWidget &flaechenwid
 void mittezoomen(TFenster &fenster, bool hinein)
 {
     const Ansichtsmitnahme mitnahme;
-    const TZeichenflaeche &flaechenwidget = *fenster.Zeichenflaeche;
+    const TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
     const double z0 = global.zoomfaktor;
     const double mittex = flaechenwidget.width() / 2.0 * z0 + speicher.ursprungx;
     const double mittey = flaechenwidget.height() / 2.0 * z0 + speicher.ursprungy;
@@ -286,30 +285,30 @@ void mittezoomen(TFenster &fenster, bool hinein)
     if (!hinein)
         global.teilbild = 0;
     if (hinein || global.zoomfaktor != z0)
-        fenster.zentriere(mittex, mittey);
+        fenster.ansicht().zentriere(mittex, mittey);
     mitnahme.zurueck();
 }
 
 } // namespace
 
-void TFenster::ansichtvergroessern()
+void TZeichnungsansicht::ansichtvergroessern()
 {
-    mittezoomen(*this, true);
+    mittezoomen(fenster_, true);
 }
 
-void TFenster::ansichtverkleinern()
+void TZeichnungsansicht::ansichtverkleinern()
 {
-    mittezoomen(*this, false);
+    mittezoomen(fenster_, false);
 }
 
 namespace {
 
 // The two zooms about the mouse pointer; hinein: zoom in by the factor.
-void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
+void mauszoomen(TFenster &fenster, double faktor, bool hinein)
 {
     if (!(faktor > 0.0) || !std::isfinite(faktor))
         faktor = 1.0;
-    TZeichenflaeche &flaechenwidget = *fenster.Zeichenflaeche;
+    TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
     const QPoint maus = flaechenwidget.mapFromGlobal(mauszeigerposition());
     flaeche.mausx = maus.x();
     flaeche.mausy = maus.y();
@@ -323,7 +322,7 @@ void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     global.teilbild = 0;
     if (hinein || global.zoomfaktor != z0)
-        fenster.zentriere(mx, my);
+        fenster.ansicht().zentriere(mx, my);
     mitnahme.zurueck();
 
     const double z1 = global.zoomfaktor;
@@ -335,17 +334,17 @@ void mauspunktzoomen(TFenster &fenster, double faktor, bool hinein)
 
 } // namespace
 
-void TFenster::mauspunktvergroessern(double faktor)
+void TZeichnungsansicht::mauspunktvergroessern(double faktor)
 {
-    mauspunktzoomen(*this, faktor, true);
+    mauszoomen(fenster_, faktor, true);
 }
 
-void TFenster::mauspunktverkleinern(double faktor)
+void TZeichnungsansicht::mauspunktverkleinern(double faktor)
 {
-    mauspunktzoomen(*this, faktor, false);
+    mauszoomen(fenster_, faktor, false);
 }
 
-void TFenster::zentriere(double x, double y)
+void TZeichnungsansicht::zentriere(double x, double y)
 {
     const double sichtbreite = Zeichenflaeche->width() * global.zoomfaktor;
     const double sichthoehe = Zeichenflaeche->height() * global.zoomfaktor;
@@ -364,7 +363,7 @@ void TFenster::zentriere(double x, double y)
 
 // --- Fitting ----------------------------------------------------------------
 
-void TFenster::ausschnitteinpassen(double x1, double y1, double x2, double y2)
+void TZeichnungsansicht::ausschnitteinpassen(double x1, double y1, double x2, double y2)
 {
     // A damaged rectangle (not a number, or far beyond any drawing) shows the sheet.
     for (const double wert : {x1, y1, x2, y2}) {
@@ -402,10 +401,10 @@ void TFenster::ausschnitteinpassen(double x1, double y1, double x2, double y2)
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     rollbalkensetzen();
     mitnahme.zurueck();
-    freieansicht(*this);
+    freieansicht(fenster_);
 }
 
-void TFenster::ausdehnungeinpassen(bool aktiveebene)
+void TZeichnungsansicht::ausdehnungeinpassen(bool aktiveebene)
 {
     const Ansichtsmitnahme mitnahme;
     double x1 = global.blattx - 10.0, y1 = global.blatty - 10.0;
@@ -453,7 +452,7 @@ void TFenster::ausdehnungeinpassen(bool aktiveebene)
 
 // --- Scroll bars ------------------------------------------------------------
 
-void TFenster::rollbalkensetzen()
+void TZeichnungsansicht::rollbalkensetzen()
 {
     flaeche.rollbalkenintern = 1;
     const double z = global.zoomfaktor;
@@ -478,9 +477,10 @@ namespace {
 void bildverschieben(TFenster &fenster, int dx, int dy)
 {
     // The picture moves by (-dx, -dy): what was at (dx, dy) comes to (0, 0).
-    QImage &bild = shell.schnellerrefresh == 1 ? fenster.hintergrundbild : fenster.Zeichenflaeche->bildschirmbild;
-    const int breite = std::min(fenster.Zeichenflaeche->width(), bild.width());
-    const int hoehe = std::min(fenster.Zeichenflaeche->height(), bild.height());
+    QImage &bild = flaeche.schnellerrefresh == 1 ? fenster.ansicht().hintergrundbild
+                                                  : fenster.ansicht().Zeichenflaeche->bildschirmbild;
+    const int breite = std::min(fenster.ansicht().Zeichenflaeche->width(), bild.width());
+    const int hoehe = std::min(fenster.ansicht().Zeichenflaeche->height(), bild.height());
     if (bild.depth() != 32 || std::abs(dx) >= breite || std::abs(dy) >= hoehe)
         return;
     const size_t bytes = size_t(breite - std::abs(dx)) * 4;
@@ -495,8 +495,8 @@ void bildverschieben(TFenster &fenster, int dx, int dy)
         for (int y = hoehe - 1; y >= -dy; --y)
             zeile(y, y + dy);
     }
-    if (shell.schnellerrefresh != 1)
-        fenster.Zeichenflaeche->anzeigen();
+    if (flaeche.schnellerrefresh != 1)
+        fenster.ansicht().Zeichenflaeche->anzeigen();
 }
 
 // Steps 10.2 to 10.7 of both change handlers: the picture moves by the
@@ -511,14 +511,14 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
     transparenzpruefen(Zeichenziel::zeichenflaeche);
     const bool schraffuren = global.schraffurensichtbar != 0 && fenster.komponenteaktiv(QStringLiteral("Schraffuren2"));
     if (schraffuren || objektfarben.transparenzvorhanden == 1 ||
-        (d != 0 && uebersichtsichtbar() && shell.schnellerrefresh == 0)) {
+        (d != 0 && uebersichtsichtbar() && flaeche.schnellerrefresh == 0)) {
         global.teilbild = 0;
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
         return;
     }
     if (d == 0)
         return;
-    const int32_t w = fenster.Zeichenflaeche->width(), h = fenster.Zeichenflaeche->height();
+    const int32_t w = fenster.ansicht().Zeichenflaeche->width(), h = fenster.ansicht().Zeichenflaeche->height();
     Pixelrechteck streifen;
     if (xachse)
         streifen = d > 0 ? Pixelrechteck{w - d, 0, w, h} : Pixelrechteck{0, 0, -d, h};
@@ -529,11 +529,11 @@ void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
                                 streifen.unten + neupixely};
     global.teilbild = 1;
     const bool teilweise = zeichenhilfeneinstellungen.bildaufbauoptimiert != 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     // The partial redraw copies only the strip; the picture moved in the
     // back buffer reaches the rest of the surface with one more copy.
-    if (teilweise && shell.schnellerrefresh == 1)
-        fenster.rueckpufferzeigen();
+    if (teilweise && flaeche.schnellerrefresh == 1)
+        fenster.ansicht().rueckpufferzeigen();
 }
 
 // One change handler; xachse: the horizontal bar.
@@ -547,9 +547,9 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
     achseumrechnen(xachse, true);
     const Leihgabe startwinkel(global.startwinkel), endwinkel(global.endwinkel);
 
-    const TRollbalken &balken = xachse ? *fenster.hscrollbar : *fenster.vscrollbar;
-    const double sicht =
-        (xachse ? fenster.Zeichenflaeche->width() : fenster.Zeichenflaeche->height()) * global.zoomfaktor;
+    const TRollbalken &balken = xachse ? *fenster.ansicht().hscrollbar : *fenster.ansicht().vscrollbar;
+    const TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
+    const double sicht = (xachse ? flaechenwidget.width() : flaechenwidget.height()) * global.zoomfaktor;
     const double grenze = (xachse ? global.zeichnungsbreite : global.zeichnungshoehe) - sicht;
     ursprung = balken.position();
     if (ursprung > grenze)
@@ -566,26 +566,26 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
 
 } // namespace
 
-void TFenster::hScrollBarChange()
+void TZeichnungsansicht::hScrollBarChange()
 {
-    rollbalkengeaendert(*this, true);
+    rollbalkengeaendert(fenster_, true);
 }
 
-void TFenster::vScrollBarChange()
+void TZeichnungsansicht::vScrollBarChange()
 {
     if (flaeche.vrollsperre == 1) {
         flaeche.vrollsperre = 0;
         flaeche.rollbalkenintern = 0;
         return;
     }
-    rollbalkengeaendert(*this, false);
+    rollbalkengeaendert(fenster_, false);
 }
 
 // --- The mouse wheel --------------------------------------------------------
 
-void TFenster::mausradbewegt(bool vorwaerts)
+void TZeichnungsansicht::mausradbewegt(bool vorwaerts)
 {
-    if (flaeche.panaktiv != 0 || !dummy || !dummy->hasFocus())
+    if (flaeche.panaktiv != 0 || !fenster_.dummy || !fenster_.dummy->hasFocus())
         return;
     static constexpr double faktoren[] = {1.0, 1.05, 1.2, 1.414, 1.6, 1.8};
     // Wheel messages within 5 ms of the end of the last wheel action are dropped.
@@ -601,7 +601,7 @@ void TFenster::mausradbewegt(bool vorwaerts)
             else
                 mauspunktverkleinern(faktor);
         }
-        pause(1);
+        fenster_.pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();
         flaeche.rollbalkenintern = 0;
@@ -611,41 +611,16 @@ void TFenster::mausradbewegt(bool vorwaerts)
         const int32_t schritt = ganz32(Zeichenflaeche->height() * global.zoomfaktor / 8.0);
         if (frei)
             vscrollbar->positionsetzen(vscrollbar->position() + (vorwaerts ? schritt : -schritt));
-        pause(1);
+        fenster_.pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();
     }
 }
 
-// --- Menu commands ----------------------------------------------------------
-
-void TFenster::GesamtesBlatt1Click()
-{
-    blatteinpassen();
-}
-
-void TFenster::Vergrern1Click()
-{
-    ansichtvergroessern();
-}
-
-void TFenster::Verkleinern1Click()
-{
-    ansichtverkleinern();
-}
-
-void TFenster::AllesZeigen1Click()
+void TZeichnungsansicht::alleszeigen(bool aktiveebene)
 {
     if (speicher.objektanzahl <= 0)
         blatteinpassen();
     else
-        ausdehnungeinpassen(true);
-}
-
-void TFenster::Alleszeigen2Click()
-{
-    if (speicher.objektanzahl <= 0)
-        blatteinpassen();
-    else
-        ausdehnungeinpassen(false);
+        ausdehnungeinpassen(aktiveebene);
 }

@@ -11,9 +11,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "platform/runden.h"
-#include "shell/fenster/fenster.h"
-#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 namespace {
 
@@ -91,13 +91,14 @@ Pixelbox pixelbox(double xa, double ya, double xb, double yb)
 
 Leinwand *flaechenleinwand()
 {
-    return Fenster && Fenster->Zeichenflaeche ? &Fenster->Zeichenflaeche->leinwand() : nullptr;
+    TZeichenflaeche *flaechenwidget = Zeichnungsansicht ? Zeichnungsansicht->Zeichenflaeche : nullptr;
+    return flaechenwidget ? &flaechenwidget->leinwand() : nullptr;
 }
 
 void anzeigen()
 {
-    if (Fenster && Fenster->Zeichenflaeche)
-        Fenster->Zeichenflaeche->anzeigen();
+    if (Zeichnungsansicht && Zeichnungsansicht->Zeichenflaeche)
+        Zeichnungsansicht->Zeichenflaeche->anzeigen();
 }
 
 } // namespace
@@ -206,14 +207,15 @@ void auswahlrahmenloeschen()
     Leinwand *l = flaechenleinwand();
     if (!l)
         return;
-    if (shell.schnellerrefresh == 1) {
+    if (flaeche.schnellerrefresh == 1) {
         transparenzpruefen(Zeichenziel::rueckpuffer);
         if (objektfarben.transparenzvorhanden == 1) {
             global.teilbild = 0;
-            Fenster->Figurzeichnen();
+            Zeichnungsansicht->Figurzeichnen();
         }
         // The copy takes every overlay away, also one the redraw put back.
-        Fenster->Zeichenflaeche->pufferkopieren(Fenster->hintergrundbild, Fenster->Zeichenflaeche->rect());
+        TZeichenflaeche &flaechenwidget = *Zeichnungsansicht->Zeichenflaeche;
+        flaechenwidget.pufferkopieren(Zeichnungsansicht->hintergrundbild, flaechenwidget.rect());
         global.rahmengezeichnet = 0;
     } else if (global.rahmengezeichnet == 1) {
         auswahlrahmenfigur(*l);
@@ -228,7 +230,7 @@ void punktmarkenzeichnen()
     Leinwand *l = flaechenleinwand();
     if (!l)
         return;
-    if (global.markensichtbar == 0 || shell.schnellerrefresh == 1) {
+    if (global.markensichtbar == 0 || flaeche.schnellerrefresh == 1) {
         punktmarkenfigur(*l);
         global.markensichtbar = 1;
         anzeigen();
@@ -239,7 +241,7 @@ void punktmarkenzeichnen()
 void punktmarkenloeschen()
 {
     Leinwand *l = flaechenleinwand();
-    if (!l || shell.schnellerrefresh == 1 || global.markensichtbar != 1)
+    if (!l || flaeche.schnellerrefresh == 1 || global.markensichtbar != 1)
         return;
     punktmarkenfigur(*l);
     global.markensichtbar = 0;

@@ -15,10 +15,10 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
-#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "tools/auswahlvorschau.h"
 
 namespace {
@@ -123,13 +123,13 @@ struct Zielleinwand
 Zielleinwand zielleinwand()
 {
     Zielleinwand ziel;
-    if (!Fenster || !Fenster->Zeichenflaeche)
+    if (!Zeichnungsansicht || !Zeichnungsansicht->Zeichenflaeche)
         return ziel;
-    if (shell.schnellerrefresh && !Fenster->hintergrundbild.isNull()) {
-        ziel.puffer = std::make_unique<Leinwandbild>(&Fenster->hintergrundbild);
+    if (flaeche.schnellerrefresh && !Zeichnungsansicht->hintergrundbild.isNull()) {
+        ziel.puffer = std::make_unique<Leinwandbild>(&Zeichnungsansicht->hintergrundbild);
         ziel.leinwand = ziel.puffer.get();
     } else {
-        ziel.leinwand = &Fenster->Zeichenflaeche->leinwand();
+        ziel.leinwand = &Zeichnungsansicht->Zeichenflaeche->leinwand();
     }
     return ziel;
 }
@@ -224,9 +224,9 @@ void fadenkreuzzeichnen(double x, double y)
         global.gummibandy = -1.0;
         return;
     }
-    if (!Fenster || !Fenster->Zeichenflaeche)
+    if (!Zeichnungsansicht || !Zeichnungsansicht->Zeichenflaeche)
         return;
-    TZeichenflaeche &flaeche = *Fenster->Zeichenflaeche;
+    TZeichenflaeche &flaeche = *Zeichnungsansicht->Zeichenflaeche;
     fadenkreuzaufleinwand(flaeche.leinwand(), pixel(x), pixel(y), flaeche.width(), flaeche.height());
     flaeche.anzeigen();
 }
@@ -238,14 +238,14 @@ void fangkreuzzeichnen(bool kopieren)
     Zielleinwand ziel = zielleinwand();
     if (!ziel.leinwand)
         return;
-    TZeichenflaeche &flaeche = *Fenster->Zeichenflaeche;
+    TZeichenflaeche &flaeche = *Zeichnungsansicht->Zeichenflaeche;
     fangkreuzaufleinwand(*ziel.leinwand);
     if (ziel.puffer) {
         // The surface's pen takes the colour too; the copy covers the
         // crosshair, so no rubber band is shown any more.
         flaeche.leinwand().stiftfarbesetzen(xorstiftfarbe(zeichenhilfeneinstellungen.referenzpunktfarbe));
         if (kopieren)
-            flaeche.pufferkopieren(Fenster->hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
+            flaeche.pufferkopieren(Zeichnungsansicht->hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
     } else {
@@ -260,5 +260,5 @@ void nullpunktzeichnen()
         return;
     nullpunktaufleinwand(*ziel.leinwand);
     if (!ziel.puffer)
-        Fenster->Zeichenflaeche->anzeigen();
+        Zeichnungsansicht->Zeichenflaeche->anzeigen();
 }

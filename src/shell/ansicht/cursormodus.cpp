@@ -13,6 +13,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool zeigerverbergen()
 
 } // namespace
 
-void TFenster::cursorclip(bool an)
+void TZeichnungsansicht::cursorclip(bool an)
 {
     if (an && flaeche.cursormodus == 0) {
         const QPoint ursprung = Zeichenflaeche->mapToGlobal(QPoint(0, 0));
@@ -56,7 +57,7 @@ void TFenster::cursorclip(bool an)
 
 void TFenster::MainWindowMouseLeave()
 {
-    cursorclip(false);
+    ansicht().cursorclip(false);
 }
 
 void TFenster::leaveEvent(QEvent *event)
@@ -65,7 +66,7 @@ void TFenster::leaveEvent(QEvent *event)
     MainWindowMouseLeave();
 }
 
-void TFenster::marker(double x, double y)
+void TZeichnungsansicht::marker(double x, double y)
 {
     const auto px = static_cast<int32_t>(runden(x / global.zoomfaktor));
     const auto py = static_cast<int32_t>(runden(y / global.zoomfaktor));

@@ -10,17 +10,20 @@
 #include <QStyle>
 #include <QTabBar>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/fenster/fenster.h"
-#include "shell/stile/flaechenfuellung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
+#include "platform/leinwandbild.h"
 #include "styles/linienstile.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/symbole/symbolkatalog.h"
+#include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -59,6 +62,13 @@ int sichtbarebreite(const QWidget *bereich, const char *name)
     return w && !w->isHidden() ? w->width() : 0;
 }
 
+// The registered side panels, from the right edge leftwards.
+std::vector<std::pair<int, Seitenleiste *>> &seitenleisten()
+{
+    static std::vector<std::pair<int, Seitenleiste *>> leisten;
+    return leisten;
+}
+
 // A ruler built elsewhere goes into its panel and fills it.
 void linealeinsetzen(QWidget *fenster, QWidget *panel, const char *name)
 {
@@ -74,10 +84,26 @@ void linealeinsetzen(QWidget *fenster, QWidget *panel, const char *name)
 
 } // namespace
 
-void TFenster::flaechenaufbauen()
+void seitenleisteanmelden(int rang, Seitenleiste &leiste)
 {
-    auto *bereich = new Groessenpanel("Zeichenbereich", this);
-    setCentralWidget(bereich);
+    auto &leisten = seitenleisten();
+    auto stelle = leisten.begin();
+    while (stelle != leisten.end() && stelle->first <= rang)
+        ++stelle;
+    leisten.insert(stelle, {rang, &leiste});
+}
+
+TZeichnungsansicht::TZeichnungsansicht(TFenster &fenster) : QObject(&fenster), fenster_(fenster)
+{
+    Zeichnungsansicht = this;
+    flaechenaufbauen();
+    linealeanlegen(*this, fenster);
+}
+
+void TZeichnungsansicht::flaechenaufbauen()
+{
+    auto *bereich = new Groessenpanel("Zeichenbereich", &fenster_);
+    fenster_.setCentralWidget(bereich);
     Zeichenflaeche = new TZeichenflaeche(bereich);
 
     linealobenpanel = new QWidget(bereich);
@@ -89,7 +115,7 @@ void TFenster::flaechenaufbauen()
     lineallinkspanel->resize(linealdicke, 100);
     lineallinkspanel->hide();
 
-    const int dicke = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int dicke = fenster_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     auto *vpanel = new Groessenpanel("vscrollpanel", bereich);
     vscrollpanel = vpanel;
     vscrollbar = new TRollbalken(Qt::Vertical, vpanel);
@@ -145,20 +171,20 @@ void TFenster::flaechenaufbauen()
 void TFenster::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    ansicht().FormResize();
 }
 
-void TFenster::hscrollpanelResize()
+void TZeichnungsansicht::hscrollpanelResize()
 {
     hscrollbar->setGeometry(hscrollpanel->rect());
 }
 
-void TFenster::vscrollpanelResize()
+void TZeichnungsansicht::vscrollpanelResize()
 {
     vscrollbar->setGeometry(vscrollpanel->rect());
 }
 
-void TFenster::FormResize()
+void TZeichnungsansicht::FormResize()
 {
     if (!Zeichenbereich)
         return;
@@ -184,9 +210,12 @@ void TFenster::FormResize()
     }
 
     // Vertical bar: left of the right-hand side panels.
+    const auto &leisten = seitenleisten();
+    int seitenbreite = 0;
+    for (const auto &leiste : leisten)
+        seitenbreite += leiste.second->breite(*bereich);
     QRect v(0, oben + (lineale ? linealobenpanel->height() : 0), vscrollbar->width(), 0);
-    v.moveLeft(breite - sichtbarebreite(bereich, "ToolBar2") - v.width() - sichtbarebreite(bereich, "Detailpanel") -
-               sichtbarebreite(bereich, "Texturpanel") - sichtbarebreite(bereich, "Schraffurpanel"));
+    v.moveLeft(breite - sichtbarebreite(bereich, "ToolBar2") - v.width() - seitenbreite);
     // Horizontal bar: above the coordinate entry or the status line.
     QRect h(werkzeugspaltenbreite + (lineale ? lineallinkspanel->width() : 0), 0, 0, hscrollbar->height());
     h.moveTop((eingabesichtbar ? eingabe->y() : hoehe) - h.height());
@@ -207,10 +236,14 @@ void TFenster::FormResize()
         v.setHeight(v.height() - ansichtenpanelhoehe);
     }
     vscrollpanel->setGeometry(v);
-    // The hatch and texture lists stand right of the vertical bar.
-    seitenpanelesetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2") - sichtbarebreite(bereich, "Detailpanel"),
-                       v.top(), h.top() - v.top());
-    symbolkatalogsetzen(*this, breite - sichtbarebreite(bereich, "ToolBar2"), v.top(), h.top() - v.top());
+    // The side panels stand right of the vertical bar, the leftmost placed
+    // first, each left of the panels further right.
+    for (size_t i = leisten.size(); i-- > 0;) {
+        int rechts = breite - sichtbarebreite(bereich, "ToolBar2");
+        for (size_t j = 0; j < i; ++j)
+            rechts -= leisten[j].second->breite(*bereich);
+        leisten[i].second->setzen(*bereich, rechts, v.top(), h.top() - v.top());
+    }
     hscrollpanel->setGeometry(h);
 
     Zeichenflaeche->setGeometry(h.left(), v.top(), h.width(), v.height());
@@ -219,32 +252,32 @@ void TFenster::FormResize()
         linealobenpanel->resize(Zeichenflaeche->width() + v.width() + lineallinkspanel->width(),
                                 linealobenpanel->height());
         lineallinkspanel->resize(lineallinkspanel->width(), Zeichenflaeche->height() + h.height());
-        linealeinsetzen(this, linealobenpanel, "Linealoben");
-        linealeinsetzen(this, lineallinkspanel, "Lineallinks");
+        linealeinsetzen(&fenster_, linealobenpanel, "Linealoben");
+        linealeinsetzen(&fenster_, lineallinkspanel, "Lineallinks");
     }
 
     Eckpanel->setGeometry(v.left(), h.top(), v.width(), h.height());
     Zeichenflaeche->update();
 
-    const bool niedrig = height() < niedrigesfenster;
+    const bool niedrig = fenster_.height() < niedrigesfenster;
     for (QWidget *abstand : {Panel2, Panel14, Panel4})
         abstand->setVisible(!niedrig);
 }
 
-void TFenster::zeichenflaechezeigen()
+void TZeichnungsansicht::zeichenflaechezeigen()
 {
     for (const char *name : {"ToolBar1", "Panel3", "hscrollpanel", "vscrollpanel", "Eckpanel"})
-        komponentesichtbar(QString::fromLatin1(name), true);
+        fenster_.komponentesichtbar(QString::fromLatin1(name), true);
     Zeichenflaeche->show();
-    komponentesichtbar(QStringLiteral("linealobenpanel"), global.linealsichtbar != 0);
-    komponentesichtbar(QStringLiteral("lineallinkspanel"), global.linealsichtbar != 0);
+    fenster_.komponentesichtbar(QStringLiteral("linealobenpanel"), global.linealsichtbar != 0);
+    fenster_.komponentesichtbar(QStringLiteral("lineallinkspanel"), global.linealsichtbar != 0);
     linienmusterinitialisieren();
     // The scale panel appears with the first drawing area of the run.
     if (flaeche.massstabpanelgezeigt == 0) {
         flaeche.massstabpanelgezeigt = 1;
-        if (QLabel *massstab = massstabpanel(*this))
+        if (QLabel *massstab = massstabpanel(fenster_))
             massstab->show();
     }
-    ansichtsschalterzeigen(*this);
+    meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
     FormResize();
 }

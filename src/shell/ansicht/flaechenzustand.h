@@ -12,6 +12,7 @@
 struct TFlaechenzustand
 {
     // --- Redraw and painting ---
+    uint8_t schnellerrefresh = 0;   // double buffering: the drawing is rendered into the back buffer
     uint8_t paintaufruf = 0;        // the paint handler runs the full redraw (direct drawing)
     int32_t letztebildbreite = 0;   // surface size at the end of the last full redraw
     int32_t letztebildhoehe = 0;

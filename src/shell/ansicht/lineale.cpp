@@ -5,9 +5,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "shell/ansicht/bildflaeche.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/linealteilung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -15,24 +15,24 @@ constexpr uint32_t linealgrund = 0xFFFFEE; // RGB (238, 255, 255)
 
 } // namespace
 
-void linealeanlegen(TFenster &fenster)
+void linealeanlegen(TZeichnungsansicht &ansicht, QWidget &eltern)
 {
-    fenster.Linealoben = new TBildflaeche(QStringLiteral("Linealoben"), &fenster);
-    fenster.Lineallinks = new TBildflaeche(QStringLiteral("Lineallinks"), &fenster);
-    for (TBildflaeche *lineal : {fenster.Linealoben, fenster.Lineallinks}) {
+    ansicht.Linealoben = new TBildflaeche(QStringLiteral("Linealoben"), &eltern);
+    ansicht.Lineallinks = new TBildflaeche(QStringLiteral("Lineallinks"), &eltern);
+    for (TBildflaeche *lineal : {ansicht.Linealoben, ansicht.Lineallinks}) {
         lineal->hide();
         lineal->groessegeaendert = linealeaufbauen;
     }
-    fenster.Linealoben->resize(100, 25);
-    fenster.Lineallinks->resize(25, 100);
+    ansicht.Linealoben->resize(100, 25);
+    ansicht.Lineallinks->resize(25, 100);
 }
 
 void linealeaufbauen()
 {
-    if (!Fenster || !Fenster->Linealoben || !Fenster->Lineallinks || !Fenster->Zeichenflaeche
-        || speicher.beschaeftigt)
+    if (!Zeichnungsansicht || !Zeichnungsansicht->Linealoben || !Zeichnungsansicht->Lineallinks ||
+        !Zeichnungsansicht->Zeichenflaeche || speicher.beschaeftigt)
         return;
-    TFenster &fenster = *Fenster;
+    TZeichnungsansicht &ansicht = *Zeichnungsansicht;
     try {
         const bool dezimal = massvorgaben.massdezimalenglisch == 1;
         double z = global.zoomfaktor;
@@ -46,9 +46,9 @@ void linealeaufbauen()
             z = 1.0; // an invalid view paints the background only
         }
         // Where the surface's pixel 0 lies on each ruler.
-        const QPoint flaeche = fenster.Zeichenflaeche->mapToGlobal(QPoint(0, 0));
+        const QPoint flaeche = ansicht.Zeichenflaeche->mapToGlobal(QPoint(0, 0));
 
-        TBildflaeche &oben = *fenster.Linealoben;
+        TBildflaeche &oben = *ansicht.Linealoben;
         Leinwand &lo = oben.leinwand();
         linealgrundzeichnen(lo, -24, oben.width(), oben.height(), linealgrund);
         Linealbild bo;
@@ -59,7 +59,7 @@ void linealeaufbauen()
         bo.einheitenname = global.einheitenname;
         oben.update();
 
-        TBildflaeche &links = *fenster.Lineallinks;
+        TBildflaeche &links = *ansicht.Lineallinks;
         Leinwand &ll = links.leinwand();
         linealgrundzeichnen(ll, 0, links.width(), links.height(), linealgrund);
         Linealbild bl;
@@ -78,7 +78,7 @@ void linealeaufbauen()
     }
 }
 
-void TFenster::linealzeichnen()
+void TZeichnungsansicht::linealzeichnen()
 {
     linealeaufbauen();
 }

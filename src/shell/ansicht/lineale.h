@@ -4,11 +4,13 @@
 // window layout puts them into their panels; they only paint.
 #pragma once
 
-class TFenster;
+class QWidget;
+class TZeichnungsansicht;
 
-// Makes the two ruler boxes, owned by the window and hidden until the layout
-// shows them. Each paints both rulers anew when its size changes.
-void linealeanlegen(TFenster &fenster);
+// Makes the two ruler boxes of the view, owned by the window (eltern) and
+// hidden until the layout shows them. Each paints both rulers anew when its
+// size changes.
+void linealeanlegen(TZeichnungsansicht &ansicht, QWidget &eltern);
 
 // Paints both rulers of the main window completely from the current view,
 // unit and user origin, and keeps the three tick spacings in

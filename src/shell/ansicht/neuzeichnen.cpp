@@ -26,6 +26,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leihgabe.h"
@@ -39,9 +40,8 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/fenster.h"
-#include "shell/fenster/shellzustand.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -98,19 +98,6 @@ void punktpufferzuruecksetzen(int32_t anzahl)
     }
 }
 
-// The corner panel between the scroll bars shows the refresh mode (it exists
-// once the window has its scroll panels).
-void eckpanelfaerben(TFenster &fenster, const QColor &farbe)
-{
-    auto *eck = fenster.komponente<QWidget>(QStringLiteral("Eckpanel"));
-    if (!eck)
-        return;
-    eck->setAutoFillBackground(true);
-    QPalette farben = eck->palette();
-    farben.setColor(QPalette::Window, farbe);
-    eck->setPalette(farben);
-}
-
 void gummibandstift(Leinwand &l)
 {
     l.stiftmodussetzen(Stiftmodus::xoder);
@@ -129,21 +116,84 @@ void fadenkreuzvergessen()
 
 // --- Set-up --------------------------------------------------------------------
 
-void TFenster::neuzeichnenanlegen()
+TZeichnungsansicht::~TZeichnungsansicht()
+{
+    if (Zeichnungsansicht == this)
+        Zeichnungsansicht = nullptr;
+}
+
+void TZeichnungsansicht::zeitgeberanlegen()
+{
+    const struct
+    {
+        QTimer *TZeichnungsansicht::*zeitgeber;
+        const char *name;
+        int intervall;
+        void (TZeichnungsansicht::*handler)();
+    } zeitgeber[] = {
+        {&TZeichnungsansicht::Timer1, "Timer1", 500, &TZeichnungsansicht::Timer1Timer},
+        {&TZeichnungsansicht::Timer2, "Timer2", 1000, &TZeichnungsansicht::Timer2Timer},
+        {&TZeichnungsansicht::repainttimer, "repainttimer", 1, &TZeichnungsansicht::repainttimerTimer},
+        {&TZeichnungsansicht::Timer5, "Timer5", 25, &TZeichnungsansicht::Timer5Timer},
+    };
+    for (const auto &z : zeitgeber) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(z.name));
+        t->setInterval(z.intervall);
+        connect(t, &QTimer::timeout, this, z.handler);
+        this->*z.zeitgeber = t;
+    }
+}
+
+void TZeichnungsansicht::zeitgeberstarten()
+{
+    // The preview timers run from the start; the repaint and the blinking wait.
+    Timer1->start();
+    Timer2->start();
+    repainttimer->stop();
+    Timer5->stop();
+}
+
+void TZeichnungsansicht::zeitgeberanhalten()
+{
+    for (QTimer *t : {Timer1, Timer2, repainttimer, Timer5})
+        if (t)
+            t->stop();
+}
+
+void TZeichnungsansicht::Timer1Timer()
+{
+    // Tool previews resume after a dialog, a pan or a wheel turn.
+    global.mausstopp = 0;
+}
+
+void TZeichnungsansicht::Timer2Timer()
+{
+    Timer2->stop();
+}
+
+void TZeichnungsansicht::rueckpufferleeren()
+{
+    rueckpuffer_.reset();
+    hintergrundbild.fill(Qt::white);
+}
+
+void TZeichnungsansicht::neuzeichnenanlegen()
 {
     // The status panel of the current sheet.
-    Panel24 = komponente<QLabel>(QStringLiteral("Panel24"));
-    if (!Panel24) {
-        Panel24 = new QLabel(statusBar());
-        Panel24->setObjectName(QStringLiteral("Panel24"));
-        statusBar()->addPermanentWidget(Panel24);
+    QLabel *&blattpanel = fenster_.Panel24;
+    blattpanel = fenster_.komponente<QLabel>(QStringLiteral("Panel24"));
+    if (!blattpanel) {
+        blattpanel = new QLabel(fenster_.statusBar());
+        blattpanel->setObjectName(QStringLiteral("Panel24"));
+        fenster_.statusBar()->addPermanentWidget(blattpanel);
     }
 
     Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
     rueckpufferbereitstellen();
 }
 
-void TFenster::rueckpufferbereitstellen()
+void TZeichnungsansicht::rueckpufferbereitstellen()
 {
     // As large as the virtual screen, so that resizing the window never
     // reallocates it; larger only for a surface beyond the screen.
@@ -161,7 +211,7 @@ void TFenster::rueckpufferbereitstellen()
     hintergrundbild.fill(Qt::white);
 }
 
-Leinwand &TFenster::rueckpufferleinwand()
+Leinwand &TZeichnungsansicht::rueckpufferleinwand()
 {
     rueckpufferbereitstellen();
     if (!rueckpuffer_)
@@ -171,26 +221,26 @@ Leinwand &TFenster::rueckpufferleinwand()
 
 // --- The full redraw ---------------------------------------------------------
 
-void TFenster::blattbeschriftungsetzen()
+void TZeichnungsansicht::blattbeschriftungsetzen()
 {
     const int32_t blatt = global.aktuellesblatt;
     const QString name = blatt >= 1 && blatt <= blattmaximum ? global.blattnamen[blatt] : QString();
-    Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
+    fenster_.Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
                      QString::number(global.blatthoehe) + QStringLiteral(" mm"));
 }
 
-void TFenster::auswahlueberlagern()
+void TZeichnungsansicht::auswahlueberlagern()
 {
     global.rahmengezeichnet = 0;
     if (speicher.auswahlvorhanden == 1 && global.funktion != werkzeugablage && global.importaktiv == 0)
         rahmenzeichnen();
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
-        punktmarkenzeichnen();
+        ::punktmarkenzeichnen();
     gummibandstift(Zeichenflaeche->leinwand());
 }
 
-void TFenster::Figurzeichnen()
+void TZeichnungsansicht::Figurzeichnen()
 {
     if (zeichnunglaeuft())
         return;
@@ -204,12 +254,12 @@ void TFenster::Figurzeichnen()
     const int32_t breite = Zeichenflaeche->width();
     const int32_t hoehe = Zeichenflaeche->height();
     Leinwand &flaechenleinwand = Zeichenflaeche->leinwand();
-    const bool inpuffer = shell.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
+    const bool inpuffer = flaeche.schnellerrefresh == 1 || global.funktion == werkzeugmakropunkt;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : flaechenleinwand;
     const Zeichenziel zielart = inpuffer ? Zeichenziel::rueckpuffer : Zeichenziel::zeichenflaeche;
     // The option panels and the sheet buttons are painted afresh with the
     // drawing (queued: the redraw may run inside the surface's own paint).
-    refreshpanels(*this);
+    meldewege().eingabepanel->werkzeugpanelsneumalen();
 
     const int32_t punktanzahl = speicher.punktanzahl;
     const uint8_t vorschaumodus = kurvenmaler.vorschaumodus;
@@ -273,16 +323,17 @@ void TFenster::Figurzeichnen()
         if (global.rastersichtbar == 1)
             rasterzeichnen();
         if (global.zeitmessung == 1)
-            statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') + QStringLiteral(" s"));
-        if (shell.schnellerrefresh == 0)
+            fenster_.statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') +
+                                            QStringLiteral(" s"));
+        if (flaeche.schnellerrefresh == 0)
             auswahlueberlagern();
         gummibandstift(flaechenleinwand);
 
         // Direct drawing from the paint handler puts a remembered crosshair
         // back; every other redraw forgets it.
-        if (flaeche.paintaufruf == 1 && shell.schnellerrefresh == 0 &&
+        if (flaeche.paintaufruf == 1 && flaeche.schnellerrefresh == 0 &&
             (global.gummibandx != -1.0 || global.gummibandy != -1.0))
-            fadenkreuzzeichnen(global.gummibandx, global.gummibandy);
+            ::fadenkreuzzeichnen(global.gummibandx, global.gummibandy);
         else
             fadenkreuzvergessen();
 
@@ -291,7 +342,7 @@ void TFenster::Figurzeichnen()
         if (zeichenhilfeneinstellungen.nullpunktsichtbar != 0)
             nullpunktzeichnen();
         // The copy of the whole back buffer below shows the cross too.
-        fangkreuzzeichnen(shell.schnellerrefresh != 1 || global.teilbild == 1);
+        ::fangkreuzzeichnen(flaeche.schnellerrefresh != 1 || global.teilbild == 1);
         global.mausstopp = 0;
         Timer1->start();
         Timer2->start();
@@ -300,7 +351,7 @@ void TFenster::Figurzeichnen()
     }
     objektfarben.hauptfensterzeichnet = 0;
 
-    if (shell.schnellerrefresh == 1) {
+    if (flaeche.schnellerrefresh == 1) {
         try {
             const Pixelrechteck &n = global.neuzeichenbereich;
             const QRect bereich = global.teilbild == 1
@@ -324,31 +375,31 @@ void TFenster::Figurzeichnen()
     // The clip of a partial redraw applies to this call only.
     ziel.clipentfernen();
     flaechenleinwand.clipentfernen();
-    komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
-    komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+    fenster_.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
+    fenster_.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
 }
 
 // --- Single objects and the selection frame ---------------------------------
 
-void TFenster::objektzeichnen(int32_t eintrag)
+void TZeichnungsansicht::objektzeichnen(int32_t eintrag)
 {
     objektzeichnen(eintrag, 1);
 }
 
-void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
+void TZeichnungsansicht::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
 {
     if (bildaufbau.objektzeichnenaus != 0 || zeichnunglaeuft())
         return;
     bildaufbau.druckhochaufloesend = 0;
     const int32_t breite = Zeichenflaeche->width();
     const int32_t hoehe = Zeichenflaeche->height();
-    const bool inpuffer = shell.schnellerrefresh == 1;
+    const bool inpuffer = flaeche.schnellerrefresh == 1;
     Leinwand &ziel = inpuffer ? rueckpufferleinwand() : Zeichenflaeche->leinwand();
     try {
         // A clip of the whole surface removes one left by a partial redraw.
         ziel.clipregionsetzen(Leinwandregion::rechteck(0, 0, breite, hoehe));
         if (aktualisieren == 1)
-            fangkreuzzeichnen();
+            ::fangkreuzzeichnen();
         objektfarben.hauptfensterzeichnet = 1;
         kurvenmaler.vorschaumodus = 0;
         ziel.stiftfarbesetzen(0x000000);
@@ -372,7 +423,7 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     gummibandstift(ziel);
     objektfarben.hauptfensterzeichnet = 0;
     if (aktualisieren == 1)
-        fangkreuzzeichnen();
+        ::fangkreuzzeichnen();
     if (!inpuffer)
         Zeichenflaeche->anzeigen();
 
@@ -386,23 +437,23 @@ void TFenster::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
     }
 }
 
-void TFenster::rahmenzeichnen()
+void TZeichnungsansicht::rahmenzeichnen()
 {
     // The node tools show their own marks instead.
     if (global.funktion != 701 && global.funktion != 702)
         auswahlrahmenzeichnen();
 }
 
-void TFenster::rahmenloeschen()
+void TZeichnungsansicht::rahmenloeschen()
 {
     auswahlrahmenloeschen();
 }
 
-void TFenster::Timer5Timer()
+void TZeichnungsansicht::Timer5Timer()
 {
     // Every drawing of the tick goes straight onto the surface; the back
     // buffer keeps the objects as they are.
-    const Leihgabe schnellerrefresh(shell.schnellerrefresh, uint8_t(0));
+    const Leihgabe schnellerrefresh(flaeche.schnellerrefresh, uint8_t(0));
     flaeche.blinkphase = flaeche.blinkphase == 0 ? 1 : 0;
 
     const auto gewaehltezeichnen = [this] {
@@ -455,19 +506,19 @@ void TFenster::Timer5Timer()
 
 // --- Painting ------------------------------------------------------------------
 
-void TFenster::rueckpufferzeigen()
+void TZeichnungsansicht::rueckpufferzeigen()
 {
     Zeichenflaeche->pufferkopieren(hintergrundbild, QRect(QPoint(0, 0), Zeichenflaeche->size()));
     fadenkreuzvergessen();
     auswahlueberlagern();
 }
 
-void TFenster::ZeichenflaechePaint()
+void TZeichnungsansicht::ZeichenflaechePaint()
 {
     // While a file loads or a render runs the surface keeps its last picture.
     if (global.dateiladen == 1 || zeichnunglaeuft())
         return;
-    if (shell.schnellerrefresh == 1) {
+    if (flaeche.schnellerrefresh == 1) {
         repainttimer->start();
         fadenkreuzvergessen(); // the crosshair was painted over
         if (global.linealsichtbar == 1)
@@ -479,7 +530,7 @@ void TFenster::ZeichenflaechePaint()
     }
 }
 
-void TFenster::repainttimerTimer()
+void TZeichnungsansicht::repainttimerTimer()
 {
     repainttimer->stop();
     if (global.dateiladen == 1 || zeichnunglaeuft())
@@ -493,16 +544,8 @@ void TFenster::repainttimerTimer()
     rueckpufferzeigen();
 }
 
-void TFenster::SchnellerRefresh1Click()
+void TZeichnungsansicht::pufferbildzeigen()
 {
-    shell.schnellerrefresh = 1;
-    Figurzeichnen();
-    eckpanelfaerben(*this, palette().color(QPalette::Button));
-}
-
-void TFenster::LangsamerRefresh1Click()
-{
-    shell.schnellerrefresh = 0;
-    Figurzeichnen();
-    eckpanelfaerben(*this, QColor(0, 0, 255));
+    if (flaeche.schnellerrefresh == 1)
+        rueckpufferzeigen();
 }

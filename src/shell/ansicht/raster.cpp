@@ -8,9 +8,9 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwandbild.h"
 #include "platform/runden.h"
-#include "shell/fenster/fenster.h"
-#include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 namespace {
 
@@ -101,23 +101,23 @@ void rasterpunktezeichnen(Leinwand &leinwand, int32_t breite, int32_t hoehe)
 
 void rasterpunktezeichnen()
 {
-    if (!Fenster || !Fenster->Zeichenflaeche)
+    if (!Zeichnungsansicht || !Zeichnungsansicht->Zeichenflaeche)
         return;
-    TFenster &fenster = *Fenster;
-    const int32_t breite = fenster.Zeichenflaeche->width();
-    const int32_t hoehe = fenster.Zeichenflaeche->height();
-    if (shell.schnellerrefresh == 1) {
-        if (fenster.hintergrundbild.width() < breite || fenster.hintergrundbild.height() < hoehe)
+    TZeichnungsansicht &ansicht = *Zeichnungsansicht;
+    const int32_t breite = ansicht.Zeichenflaeche->width();
+    const int32_t hoehe = ansicht.Zeichenflaeche->height();
+    if (flaeche.schnellerrefresh == 1) {
+        if (ansicht.hintergrundbild.width() < breite || ansicht.hintergrundbild.height() < hoehe)
             return; // no back buffer of the surface's size yet: nothing to paint on
-        Leinwandbild puffer(&fenster.hintergrundbild);
+        Leinwandbild puffer(&ansicht.hintergrundbild);
         rasterpunktezeichnen(puffer, breite, hoehe);
     } else {
-        rasterpunktezeichnen(fenster.Zeichenflaeche->leinwand(), breite, hoehe);
-        fenster.Zeichenflaeche->anzeigen();
+        rasterpunktezeichnen(ansicht.Zeichenflaeche->leinwand(), breite, hoehe);
+        ansicht.Zeichenflaeche->anzeigen();
     }
 }
 
-void TFenster::rasterzeichnen()
+void TZeichnungsansicht::rasterzeichnen()
 {
     rasterpunktezeichnen();
 }

@@ -47,8 +47,8 @@ TUebersicht *uebersichtsuchen()
 
 QSize flaechengroesse()
 {
-    if (Fenster && Fenster->Zeichenflaeche)
-        return Fenster->Zeichenflaeche->size();
+    if (Fenster && Fenster->ansicht().Zeichenflaeche)
+        return Fenster->ansicht().Zeichenflaeche->size();
     return QSize(global.zeichenflaechenbreite, global.zeichenflaechenhoehe);
 }
 
@@ -60,7 +60,7 @@ TUebersicht::TUebersicht(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Windo
     setWindowTitle(QStringLiteral("Zeichnungsübersicht"));
     ausschnitteinpassen = [](double x1, double y1, double x2, double y2) {
         if (Fenster)
-            Fenster->ausschnitteinpassen(x1, y1, x2, y2);
+            Fenster->ansicht().ausschnitteinpassen(x1, y1, x2, y2);
     };
 
     Panel1 = new QWidget(this);

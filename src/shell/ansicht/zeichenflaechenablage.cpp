@@ -54,15 +54,15 @@ private:
 
 Ablagenehmerliste *liste(TFenster &f, bool anlegen)
 {
-    if (!f.Zeichenflaeche)
+    if (!f.ansicht().Zeichenflaeche)
         return nullptr;
     auto *vorhanden =
-        f.Zeichenflaeche->findChild<Ablagenehmerliste *>(listenname, Qt::FindDirectChildrenOnly);
+        f.ansicht().Zeichenflaeche->findChild<Ablagenehmerliste *>(listenname, Qt::FindDirectChildrenOnly);
     if (vorhanden || !anlegen)
         return vorhanden;
-    auto *neu = new Ablagenehmerliste(f.Zeichenflaeche);
+    auto *neu = new Ablagenehmerliste(f.ansicht().Zeichenflaeche);
     ablagefilteranlegen(
-        *f.Zeichenflaeche, [neu](const QMimeData *daten) { return neu->nehmer(daten) != nullptr; },
+        *f.ansicht().Zeichenflaeche, [neu](const QMimeData *daten) { return neu->nehmer(daten) != nullptr; },
         [neu](const QMimeData *daten, QPoint punkt) { neu->ablegen(*daten, punkt); });
     return neu;
 }

@@ -8,6 +8,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "shell/anzeige/ansichtsschalter.h"
 #include "shell/fenster/fenster.h"
+#include "shell/anzeige/zoombefehle.h"
 #include "shell/fenster/raum.h"
 
 namespace {
@@ -47,6 +48,14 @@ const Menuebefehle menuebefehle = {
     {"Fangeneinaus1", &Fangeneinaus1Click},
     {"Hilfslinie1", &Hilfslinie1Click},
     {"NchstesObjektsuchen1", &NchstesObjektsuchen1Click},
+    {"GesamtesBlatt1", &GesamtesBlatt1Click},
+    {"Vergrern1", &Vergrern1Click},
+    {"Verkleinern1", &Verkleinern1Click},
+    {"AllesZeigen1", &AllesZeigen1Click},
+    {"Alleszeigen2", &Alleszeigen2Click},
+    {"GesamteZeichnung2", &Alleszeigen2Click},
+    {"SchnellerRefresh1", &SchnellerRefresh1Click},
+    {"LangsamerRefresh1", &LangsamerRefresh1Click},
 };
 
 // The registry's display switches: menu checks and buttons follow the

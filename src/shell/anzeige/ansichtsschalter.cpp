@@ -25,6 +25,7 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/ansicht/uebersicht.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/anzeige/zoombefehle.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void umschalten(TFenster &f, const char *menue, bool festan = false)
     const Anzeigeschalter &zeile = schalterzeile(menue);
     *zeile.schalter = festan ? 1 : umgeschaltet(*zeile.schalter);
     if (zeile.neuzeichnen)
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     zeilezeigen(f, zeile);
 }
 
@@ -108,7 +109,7 @@ void fangknoepfeaktivieren(TFenster &f)
 void blattansichtanwenden(TFenster &f)
 {
     blattansichtbefehlesetzen(f);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void koordinatenanzeigesetzen(TFenster &f, uint8_t art)
@@ -206,10 +207,10 @@ void ansichtsleistenanlegen(TFenster &f)
     // The view commands of the main tool bar.
     if (auto *hauptleiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
-                            [&f] { f.GesamtesBlatt1Click(); });
+                            [&f] { GesamtesBlatt1Click(f); });
         // The button fits all objects, the menu item only the active layer's.
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton75", "Alles Zeigen", 10705,
-                            [&f] { f.Alleszeigen2Click(); });
+                            [&f] { Alleszeigen2Click(f); });
         // Down while the overview is shown, like the menu item's check mark.
         befehlsknopfanlegen(f, *hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
                             [&f] {
@@ -288,7 +289,7 @@ void Symbolleiste1Click(TFenster &f)
         if (f.toolBarArea(leiste) == Qt::TopToolBarArea &&
             leiste->objectName() != QStringLiteral("Werkzeugpanelleiste"))
             leiste->setMaximumHeight(an ? QWIDGETSIZE_MAX : 1);
-    f.FormResize();
+    f.ansicht().FormResize();
 }
 
 void Flchen1Click(TFenster &f) { umschalten(f, "Flchen1"); }
@@ -317,7 +318,7 @@ void Lineal1Click(TFenster &f)
     markieren(f, "ToolButton10", an);
     f.komponentesichtbar(QStringLiteral("linealobenpanel"), an);
     f.komponentesichtbar(QStringLiteral("lineallinkspanel"), an);
-    f.FormResize();
+    f.ansicht().FormResize();
 }
 
 void Raster3Click(TFenster &f)
@@ -331,19 +332,19 @@ void Raster3Click(TFenster &f)
     }
     markieren(f, "Raster3", an);
     if (!an) {
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         return;
     }
     // The grid goes over the current picture.
-    f.rasterzeichnen();
-    if (!shell.schnellerrefresh)
+    f.ansicht().rasterzeichnen();
+    if (!flaeche.schnellerrefresh)
         return;
-    TZeichenflaeche &flaeche = *f.Zeichenflaeche;
-    flaeche.pufferkopieren(f.hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
+    TZeichenflaeche &flaeche = *f.ansicht().Zeichenflaeche;
+    flaeche.pufferkopieren(f.ansicht().hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
     // The copy covered the XOR frame: it is drawn again.
     if (speicher.auswahlvorhanden && global.funktion != 120 && !global.importaktiv && !speicher.beschaeftigt &&
         !speicher.dateioperation)
-        f.rahmenzeichnen();
+        f.ansicht().rahmenzeichnen();
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         punktmarkenzeichnen();
@@ -383,7 +384,7 @@ void ToolButton185Click(TFenster &f)
         global.rastersichtbar = 0;
         markieren(f, "Raster3", false);
         markieren(f, "ToolButton11", false);
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
 }
 
@@ -424,7 +425,7 @@ void Layoutansicht1Click(TFenster &f)
 void Bildschirmrefresh1Click(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Winkelraster1Click(TFenster &f)
@@ -446,12 +447,12 @@ void Fadenkreuz2Click(TFenster &f)
         // Left with the option still on, so that the pointer comes back;
         // the mode itself goes on.
         z.fadenkreuzanzeigen = 1;
-        f.cursorclip(false);
+        f.ansicht().cursorclip(false);
         z.fadenkreuzanzeigen = 0;
         flaeche.cursormodus = 1;
     } else {
         flaeche.cursormodus = 0;
-        f.cursorclip(true);
+        f.ansicht().cursorclip(true);
     }
 }
 

@@ -261,8 +261,8 @@ void rasterbildspeichern(TFenster &fenster)
     bildausgabe.bilddateiname = name;
 
     fenster.wartecursor(true);
-    const int32_t breite = fenster.Zeichenflaeche ? fenster.Zeichenflaeche->width() : 0;
-    const int32_t hoehe = fenster.Zeichenflaeche ? fenster.Zeichenflaeche->height() : 0;
+    const int32_t breite = fenster.ansicht().Zeichenflaeche ? fenster.ansicht().Zeichenflaeche->width() : 0;
+    const int32_t hoehe = fenster.ansicht().Zeichenflaeche ? fenster.ansicht().Zeichenflaeche->height() : 0;
     bool gerendert = false;
     try {
         gerendert = exportbildrendern(breite, hoehe);

@@ -217,12 +217,12 @@ TBilddialog::TBilddialog(QWidget *eltern) : QDialog(eltern)
 
 int32_t TBilddialog::flaechebreite() const
 {
-    return fenster && fenster->Zeichenflaeche ? fenster->Zeichenflaeche->width() : 640;
+    return fenster && fenster->ansicht().Zeichenflaeche ? fenster->ansicht().Zeichenflaeche->width() : 640;
 }
 
 int32_t TBilddialog::flaechehoehe() const
 {
-    return fenster && fenster->Zeichenflaeche ? fenster->Zeichenflaeche->height() : 480;
+    return fenster && fenster->ansicht().Zeichenflaeche ? fenster->ansicht().Zeichenflaeche->height() : 480;
 }
 
 int TBilddialog::gewaehltevorgabe() const

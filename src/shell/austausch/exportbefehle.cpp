@@ -16,7 +16,7 @@ namespace {
 void neuzeichnen(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // Runs the export writer with one of the export modes set; the mode is

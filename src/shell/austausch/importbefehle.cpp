@@ -168,7 +168,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
     if (!ergebnis.gelesen) {
         meldungzeigen(ergebnis.fehler, Meldungsart::Fehler);
         ebenenlistenfuellen();
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         return;
     }
     global.aktiverplanteil = cadimport.importebene;
@@ -202,9 +202,9 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         auswahlaufheben();
     }
     speicher.geaendert = 1;
-    f.Vollbild();
+    f.ansicht().Vollbild();
     ebenenlistenfuellen();
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 namespace {
@@ -554,10 +554,10 @@ std::optional<Symboltext> symboltextlesen(const QMimeData *daten)
 
 void importablageanschliessen(TFenster &f)
 {
-    if (!f.Zeichenflaeche)
+    if (!f.ansicht().Zeichenflaeche)
         return;
     ablagefilteranlegen(
-        *f.Zeichenflaeche,
+        *f.ansicht().Zeichenflaeche,
         [](const QMimeData *daten) { return !abgelegtedatei(daten).isEmpty() || symboltextlesen(daten).has_value(); },
         [&f](const QMimeData *daten, QPoint p) {
             if (const std::optional<Symboltext> t = symboltextlesen(daten)) {

@@ -135,7 +135,7 @@ void schraffurseite(TFenster &f, bool zeigen)
     } else if (!zeigen && !seite->isHidden()) {
         f.komponentesichtbar(QStringLiteral("Schraffurpanel"), false);
     }
-    f.FormResize();
+    f.ansicht().FormResize();
 }
 
 void fuellunggewaehlt(TFenster &f, bool schraffiert)
@@ -374,7 +374,7 @@ void architekturnachwechsel(TFenster &f)
     if (architektur.wandschraffiert)
         schraffurseite(f, true);
     else
-        f.FormResize();
+        f.ansicht().FormResize();
 }
 
 void architekturnachstart(TFenster &f)
@@ -418,7 +418,7 @@ void Wndeberechnen1Click(TFenster &f)
     waendeberechnen();
     // The new outlines are shown at once.
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 TBSimport &binderform(TFenster &f)

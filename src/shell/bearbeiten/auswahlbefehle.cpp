@@ -49,7 +49,7 @@ void pfeilwaehlen(TFenster &f)
 void neuzeichnen(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // The box of the evaluated selection as the frame's corners.
@@ -70,7 +70,7 @@ void auswahlzeigen(TFenster &f)
     pfeilwaehlen(f);
     if (speicher.auswahlvorhanden == 1)
         neuzeichnen(f);
-    f.rahmenzeichnen();
+    f.ansicht().rahmenzeichnen();
 }
 
 // Runs a store routine under the property tool number, as the selectability
@@ -226,7 +226,7 @@ void auswahleinschraenken(TFenster &f, const Artzeile &zeile, bool behalten)
     pfeilwaehlen(f);
     neuzeichnen(f);
     if (speicher.auswahlvorhanden == 1)
-        f.rahmenzeichnen();
+        f.ansicht().rahmenzeichnen();
 }
 
 // --- The value box ---------------------------------------------------------------
@@ -302,7 +302,7 @@ void Auswahlumkehren1Click(TFenster &f)
     punktmarkenloeschen();
     pfeilwaehlen(f);
     neuzeichnen(f);
-    f.rahmenzeichnen();
+    f.ansicht().rahmenzeichnen();
 }
 
 void AktiverPlanteil1Click(TFenster &f)
@@ -356,7 +356,7 @@ void LetztesElement2Click(TFenster &f)
     auswahlauswerten();
     rahmenuebernehmen();
     pfeilwaehlen(f);
-    f.rahmenzeichnen();
+    f.ansicht().rahmenzeichnen();
 }
 
 // --- Selection by a typed property ---------------------------------------------------

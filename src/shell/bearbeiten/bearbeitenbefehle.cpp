@@ -69,7 +69,7 @@ void rahmeninauswahl()
 void vollbild(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void ordnen(TFenster &f, void (*verschieben)())
@@ -99,7 +99,7 @@ void ohnenamengruppieren(TFenster &f)
     undokopieanlegen();
     auswahlgruppieren();
     auswahlaufheben();
-    f.rahmenloeschen();
+    f.ansicht().rahmenloeschen();
     vollbild(f);
 }
 
@@ -202,7 +202,7 @@ void MarkiertenBereich1Click(TFenster &f)
         auswahlbereichsetzen();
         auswahlloeschen();
         auswahlleeren();
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
     global.ersterpunkt = 1;
     global.zweiterpunkt = 0;
@@ -238,7 +238,7 @@ void Fixieren1Click(TFenster &f)
     auswahlaufheben();
     global.rahmensichtbar = 0;
     global.markensichtbar = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Fixierunglsen1Click(TFenster &)

@@ -41,7 +41,7 @@ void duplikatesuchen(TFenster &f, const Duplikatsuche &suche)
         return;
     suche.suche();
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void Eigenschaftsuchen1Click(TFenster &f)
 {
     global.funktion = 0;
     eingabe.zeigerform = eigenschaftscursor;
-    f.Zeichenflaeche->setCursor(eigenschaftscursor);
+    f.ansicht().Zeichenflaeche->setCursor(eigenschaftscursor);
     global.funktion = 131;
     meldewege().werkzeugstart->startparameter();
 }
@@ -83,7 +83,7 @@ void Eigenschaftenersetzen1Click(TFenster &f)
     if (!dialog->ersetzt())
         return;
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 namespace {

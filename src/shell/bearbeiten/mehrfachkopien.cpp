@@ -30,7 +30,7 @@ constexpr uint16_t rotationswerkzeug = 605;
 void neuzeichnen(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // The dialog of the name, made anew for the command; null when it cannot be made.

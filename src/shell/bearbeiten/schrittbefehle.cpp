@@ -34,7 +34,7 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
     // stamps of its walls, so the next undo or redo stays exact.
     waendeberechnen();
     if (speicher.auswahlvorhanden == 1) {
-        fenster.rahmenloeschen();
+        fenster.ansicht().rahmenloeschen();
         auswahlaufheben();
     }
     // Handles were shown: they go with the objects the step restored.
@@ -44,7 +44,7 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
         auswahlaufheben();
     }
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }
 
 } // namespace

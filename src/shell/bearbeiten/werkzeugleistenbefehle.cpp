@@ -128,7 +128,7 @@ void HeftrandClick(TFenster &f)
     f.komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand == 1);
     if (global.layoutansicht == 1) {
         global.teilbild = 0;
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
 }
 
@@ -139,7 +139,7 @@ void ToolButton34MouseDown(TFenster &f)
     if (const std::optional<uint32_t> farbe = farbewaehlen(&f, massvorgaben.editfarbe))
         massvorgaben.editfarbe = *farbe;
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Panel1Click(TFenster &f)

@@ -88,7 +88,7 @@ QByteArray dateilesen(const QString &name)
 void vollbild(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void rahmeninauswahl()
@@ -107,9 +107,9 @@ void eingefuegteszeigen(TFenster &f, int32_t position)
     if (position <= 0)
         return;
     neueneintragstempeln(position, 1);
-    f.objektzeichnen(position);
+    f.ansicht().objektzeichnen(position);
     auswahlauswerten();
-    f.rahmenzeichnen();
+    f.ansicht().rahmenzeichnen();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
@@ -119,7 +119,7 @@ void bildeinfuegen(TFenster &f, QImage bild)
 {
     if (speicher.auswahlvorhanden == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     bild = bild.convertToFormat(QImage::Format_RGB888);
     if (bild.isNull())
@@ -149,7 +149,7 @@ void vektorbildeinfuegen(TFenster &f, const QByteArray &svg)
     }
     if (speicher.auswahlvorhanden == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     undoschrittanlegen();
     meldewege().werkzeugstart->pfeilaktiv();
@@ -180,7 +180,7 @@ void planeinfuegen(TFenster &f)
 {
     if (speicher.auswahlvorhanden == 1 || global.rahmensichtbar == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     if (speicher.dateioperation != 0)
         return;
@@ -203,7 +203,7 @@ void planeinfuegen(TFenster &f)
         if (eintraglebt(i))
             speicher.objektmarkiert[i] = 1;
     auswahlauswerten();
-    f.Vollbild();
+    f.ansicht().Vollbild();
     speicher.beschaeftigt = 0;
     plandatei.ladenverworfen = 0;
     // As after opening a drawing: the first user line style and the
@@ -228,7 +228,7 @@ void symbolvorbereiten(TFenster &f)
 {
     if (speicher.auswahlvorhanden == 1 || global.rahmensichtbar == 1) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
 }
 
@@ -287,7 +287,7 @@ void rahmenschnitt(TFenster &f, void (*schnitt)(double, double, double, double))
     global.teilmarkiertverschieben = 0;
     f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
     global.rahmenaufgezogen = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void ausschneiden2(TFenster &f) { Ausschneiden2Click(f); }
@@ -500,7 +500,7 @@ void VerschiebenteilmarkierterObjekte1Click(TFenster &f)
     global.neuzeichenbereich = {pixelrunden(x1 / z) - 10, pixelrunden(y1 / z) - 10, pixelrunden(x2 / z) + 10,
                                 pixelrunden(y2 / z) + 10};
     global.teilbild = 1;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
     f.komponenteaktivieren(QStringLiteral("Rahmenheraustrennen1"),
                            speicher.auswahlvorhanden == 1 && global.rahmenaufgezogen == 1);
     if (speicher.auswahlvorhanden == 1)

@@ -26,7 +26,7 @@ class Fensterdateiseite : public Dateifenster
 {
 public:
     explicit Fensterdateiseite(TFenster &fenster) : fenster_(fenster) {}
-    void blatteinpassen() override { fenster_.blatteinpassen(); }
+    void blatteinpassen() override { fenster_.ansicht().blatteinpassen(); }
     void werkzeugabbrechen() override { meldewege().werkzeugstart->pfeilaktiv(); }
     void fixstatus() override { fenster_.fixstatus(); }
     void fensteraktivieren(bool an) override { fenster_.setEnabled(an); }

@@ -122,7 +122,8 @@ void TAnsichtendrucken::Button25Click()
 {
     accept();
     TFenster *fenster = Fenster;
-    const int tab = fenster && fenster->ansichtencontrol ? fenster->ansichtencontrol->currentIndex() : 0;
+    const QTabBar *reiter = fenster ? fenster->ansicht().ansichtencontrol : nullptr;
+    const int tab = reiter ? reiter->currentIndex() : 0;
     int32_t gemerktesblatt = global.aktuellesblatt;
     bool abgelegt = false;
     bool fehler = false;
@@ -169,13 +170,13 @@ void TAnsichtendrucken::Button25Click()
     statustext(fenster, fuenfleer());
     warten(fenster);
     // The tab is put back without applying its view on top of slot 0.
-    if (fenster && fenster->ansichtencontrol) {
-        const QSignalBlocker sperre(fenster->ansichtencontrol);
-        fenster->ansichtencontrol->setCurrentIndex(tab);
+    if (fenster && fenster->ansicht().ansichtencontrol) {
+        const QSignalBlocker sperre(fenster->ansicht().ansichtencontrol);
+        fenster->ansicht().ansichtencontrol->setCurrentIndex(tab);
     }
     // The screen shows the drawing with its own display settings again.
     if (fenster)
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     if (fehler)
         meldungzeigen(QStringLiteral("Beim Drucken der Ansichten ist ein Fehler aufgetreten.\n"
                                      "Der Druck wurde abgebrochen, die vorherige Ansicht ist wiederhergestellt."),

@@ -92,7 +92,7 @@ void druckereinrichten(TFenster *fenster)
     druckereinrichtungausfuehren(*drucker); // what it returns is not looked at
     druckformatabgleichen();
     if (global.layoutansicht == 1 && fenster)
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     aktivendruckerspeichern();
 }
 
@@ -118,7 +118,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
     if (!drucker) {
         // Nothing is printed and no print input changes.
         keindruckermelden();
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
         return;
     }
 
@@ -187,7 +187,7 @@ void druckbefehl(TFenster &fenster, bool angepasst)
                           Meldungsart::Fehler);
         }
     }
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }
 
 void ansichtabrufen(TFenster &, int n)

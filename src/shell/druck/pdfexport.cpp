@@ -376,7 +376,8 @@ void Tpdfexport::Button1Click()
     const int32_t ursprungxvorher = speicher.ursprungx;
     const int32_t ursprungyvorher = speicher.ursprungy;
     const double zoomvorher = global.zoomfaktor;
-    const int reitervorher = Fenster && Fenster->ansichtencontrol ? Fenster->ansichtencontrol->currentIndex() : -1;
+    const QTabBar *reiter = Fenster ? Fenster->ansicht().ansichtencontrol : nullptr;
+    const int reitervorher = reiter ? reiter->currentIndex() : -1;
 
     WPPDFPrinter1->dateiname = name;
     QString fehler;
@@ -418,9 +419,9 @@ void Tpdfexport::Button1Click()
     if (Fenster && Fenster->statusanzeige)
         Fenster->statusanzeige->setText(QStringLiteral("     "));
     // The tab is put back without applying its view on top of the restored one.
-    if (Fenster && Fenster->ansichtencontrol && reitervorher >= 0) {
-        const QSignalBlocker sperre(Fenster->ansichtencontrol);
-        Fenster->ansichtencontrol->setCurrentIndex(reitervorher);
+    if (Fenster && Fenster->ansicht().ansichtencontrol && reitervorher >= 0) {
+        const QSignalBlocker sperre(Fenster->ansicht().ansichtencontrol);
+        Fenster->ansicht().ansichtencontrol->setCurrentIndex(reitervorher);
     }
     bandbild_ = QImage(1, 1, QImage::Format_RGB888);
     meldewege().zeichnung->figurzeichnen();

@@ -70,7 +70,7 @@ void blaetterknoepfesetzen(TFenster &f)
 void nachbarblatt(TFenster &f, int32_t blatt)
 {
     blattaktivierenClick(f, blatt);
-    f.GesamtesBlatt1Click();
+    f.ansicht().blatteinpassen();
 }
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).
@@ -132,13 +132,13 @@ void blaetteranlegen(TFenster &f)
     panel->hide();
 
     // "Bildauschnitt beibehalten" at the left end of the tab bar.
-    auto *behalten = new QToolButton(f.Ansichtenpanel);
+    auto *behalten = new QToolButton(f.ansicht().Ansichtenpanel);
     behalten->setObjectName(QStringLiteral("SpeedButton95"));
     behalten->setToolTip(QStringLiteral("Bildauschnitt beibehalten"));
     behalten->setText(QStringLiteral("\u25A3"));
     behalten->setCheckable(true);
     behalten->setGeometry(0, 0, 22, 22);
-    QObject::connect(f.ansichtencontrol, &QTabBar::currentChanged, &f,
+    QObject::connect(f.ansicht().ansichtencontrol, &QTabBar::currentChanged, &f,
                      [&f](int reiter) { ansichtencontrolChange(f, reiter); });
 }
 
@@ -211,7 +211,7 @@ void blattaktivierenClick(TFenster &f, int blatt)
 {
     blattaktivieren(blatt);
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void NeuesBlatt1Click(TFenster &f)
@@ -223,7 +223,7 @@ void NeuesBlatt1Click(TFenster &f)
         speicher.geaendert = 1;
     }
     blattstatussetzen(f);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void AktuellesBlatt1Click(TFenster &)
@@ -256,7 +256,7 @@ void AktuellesBlattlschen1Click(TFenster &f)
     blattentfernen();
     blattstatussetzen(f);
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void SpeedButton63Click(TFenster &f)
@@ -304,7 +304,7 @@ void Blattrand1Click(TFenster &f)
     global.blatty = blattmittey(global.blatthoehe);
     setblatt();
     if (global.layoutansicht == 1)
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
 }
 
 void Ansichtmerken1Click(TFenster &f)
@@ -323,8 +323,8 @@ void Ansichtmerken1Click(TFenster &f)
 
 void ansichtsreiterfuellen(TFenster &f)
 {
-    QTabBar *reiter = f.ansichtencontrol;
-    if (!reiter || !f.Ansichtenpanel)
+    QTabBar *reiter = f.ansicht().ansichtencontrol;
+    if (!reiter || !f.ansicht().Ansichtenpanel)
         return;
     const QSignalBlocker sperre(reiter);
     while (reiter->count() > 0)
@@ -332,7 +332,7 @@ void ansichtsreiterfuellen(TFenster &f)
     reiter->addTab(QStringLiteral("Freie Ansicht"));
     // The window is laid out again only when the bar comes or goes.
     const auto drucken = QStringLiteral("Ansichtendrucken1");
-    const bool vorher = !f.Ansichtenpanel->isHidden();
+    const bool vorher = !f.ansicht().Ansichtenpanel->isHidden();
     bool benannt = false;
     for (int n = 1; n <= ansichtenmaximum; ++n) {
         if (ansichtstabelle.ansichtsnamen[n].isEmpty())
@@ -342,23 +342,23 @@ void ansichtsreiterfuellen(TFenster &f)
     }
     f.komponenteaktivieren(drucken, benannt);
     if (benannt != vorher) {
-        f.Ansichtenpanel->setVisible(benannt);
-        f.FormResize();
+        f.ansicht().Ansichtenpanel->setVisible(benannt);
+        f.ansicht().FormResize();
     }
     // The button stands left of the tabs.
-    if (auto *behalten = f.Ansichtenpanel->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
-        reiter->setGeometry(behalten->width(), 0, f.Ansichtenpanel->width() - behalten->width(),
-                            f.Ansichtenpanel->height());
+    if (auto *behalten = f.ansicht().Ansichtenpanel->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
+        reiter->setGeometry(behalten->width(), 0, f.ansicht().Ansichtenpanel->width() - behalten->width(),
+                            f.ansicht().Ansichtenpanel->height());
         behalten->raise();
     }
 }
 
 void ansichtsreiterwaehlen(TFenster &f, int reiter)
 {
-    if (!f.ansichtencontrol || reiter < 0 || reiter >= f.ansichtencontrol->count())
+    if (!f.ansicht().ansichtencontrol || reiter < 0 || reiter >= f.ansicht().ansichtencontrol->count())
         return;
-    const QSignalBlocker sperre(f.ansichtencontrol);
-    f.ansichtencontrol->setCurrentIndex(reiter);
+    const QSignalBlocker sperre(f.ansicht().ansichtencontrol);
+    f.ansicht().ansichtencontrol->setCurrentIndex(reiter);
 }
 
 void ansichtencontrolChange(TFenster &, int reiter)

@@ -62,7 +62,7 @@ double wirksamermassstab(int planteil, double grenze)
 void neuzeichnen(TFenster &f)
 {
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void listenfuellen(TFenster &f)
@@ -82,7 +82,7 @@ void auswahlfallenlassen(TFenster &f)
     if (global.markensichtbar == 1)
         punktmarkenloeschen();
     else
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     auswahlaufheben();
     global.teilbild = 0;
 }
@@ -505,7 +505,7 @@ void planteilloeschenbefehl(TFenster &f, bool fragen)
         fadenkreuzzeichnen(g.gummibandx, g.gummibandy);
     g.gummibandx = g.gummibandy = -1.0;
     if (g.rahmensichtbar)
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     planteilloeschen(n);
     listenfuellen(f);
     if (g.importaktiv == 0)
@@ -541,12 +541,12 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
                                pixelrunden(g.auswahlxmax / z) + 10, pixelrunden(g.auswahlymax / z) + 10};
         g.teilbild = 1;
         f.bereichsfunktionen_aktiv();
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         g.rahmenx1 = g.auswahlxmin;
         g.rahmeny1 = g.auswahlymin;
         g.rahmenx2 = g.auswahlxmax;
         g.rahmeny2 = g.auswahlymax;
-        f.rahmenzeichnen();
+        f.ansicht().rahmenzeichnen();
     }
     f.bereichsfunktionen_inaktiv();
     {
@@ -669,7 +669,7 @@ void folieloeschenbefehl(TFenster &f, bool fragen)
         fadenkreuzzeichnen(g.gummibandx, g.gummibandy);
     g.gummibandx = g.gummibandy = -1.0;
     if (g.rahmensichtbar)
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     folieloeschen(g.aktivefolie);
     listenfuellen(f);
     if (g.importaktiv == 0)

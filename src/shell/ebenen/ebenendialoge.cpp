@@ -48,7 +48,7 @@ bool neueebeneanlegen(TFenster &fenster)
     auto &g = global;
     if (speicher.auswahlvorhanden) {
         auswahlaufheben();
-        fenster.rahmenloeschen();
+        fenster.ansicht().rahmenloeschen();
     }
     const int n = freiesplanteil();
     bool angelegt = false;

@@ -63,7 +63,7 @@ void Raster2Click(TFenster &f)
     if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
         return;
     if (global.rastersichtbar)
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
 }
 
@@ -80,7 +80,7 @@ void Darstellung1Click(TFenster &f)
     auto *dialog = bereitgestellt<TDarstellung>(f, "darstellung");
     if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
         return;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Zeichnungsstatistik1Click(TFenster &f)

@@ -146,7 +146,7 @@ void TPlanteile::Button1Click()
     accept();
     if (TFenster *f = fenster()) {
         global.teilbild = 0;
-        f->Figurzeichnen();
+        f->ansicht().Figurzeichnen();
         meldewege().eingabepanel->werkzeugpanelsauffrischen();
     }
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
@@ -196,7 +196,7 @@ void TFolien::Button1Click()
     accept();
     if (TFenster *f = fenster()) {
         global.teilbild = 0;
-        f->Figurzeichnen();
+        f->ansicht().Figurzeichnen();
     }
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }

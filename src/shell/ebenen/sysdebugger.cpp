@@ -208,7 +208,7 @@ void Tsysdebugger::Button4Click()
     auswahlverschieben(global.blattx - global.auswahlxmin, (global.blatty + global.blatthoehe) - global.auswahlymax);
     speicher.geaendert = 1;
     auswahlauswerten();
-    fenster->Figurzeichnen();
+    fenster->ansicht().Figurzeichnen();
 }
 
 void Tsysdebugger::FormClose()

@@ -65,8 +65,8 @@ void TFenster::FormDeactivate()
     meldewege().werkzeugstart->cursormodusbeenden();
     shell.fensteraktiv = 0;
     global.mausstopp = 1;
-    timer1an_ = Timer1->isActive();
-    timer2an_ = Timer2->isActive();
+    timer1an_ = ansicht().Timer1->isActive();
+    timer2an_ = ansicht().Timer2->isActive();
     zeitgeberaufgezeichnet_ = true;
 }
 
@@ -77,8 +77,8 @@ void TFenster::ApplicationActivate()
     global.gummibandy = -1.0;
     global.mausstopp = 1;
     if (zeitgeberaufgezeichnet_) {
-        timer1an_ ? Timer1->start() : Timer1->stop();
-        timer2an_ ? Timer2->start() : Timer2->stop();
+        timer1an_ ? ansicht().Timer1->start() : ansicht().Timer1->stop();
+        timer2an_ ? ansicht().Timer2->start() : ansicht().Timer2->stop();
     }
 }
 
@@ -129,7 +129,7 @@ void TFenster::befehlszeileausfuehren()
     const QString erstes = befehlszeile.front();
     const QString klein = erstes.toLower();
     const auto laden = [this](const QString &datei) {
-        zeichenflaechezeigen();
+        ansicht().zeichenflaechezeigen();
         if (zeichnungladen)
             zeichnungladen(datei);
     };
@@ -150,7 +150,7 @@ void TFenster::befehlszeileausfuehren()
         if (QFileInfo::exists(zeichnung)) {
             laden(zeichnung);
         } else {
-            zeichenflaechezeigen();
+            ansicht().zeichenflaechezeigen();
             if (vorlageladen)
                 vorlageladen(vorlage, zeichnung);
         }

@@ -58,6 +58,7 @@
 #include "platform/uhr.h"
 #include "styles/farbpalette.h"
 #include "styles/linienstile.h"
+#include "shell/ansicht/flaechenzustand.h"
 
 TFenster *Fenster = nullptr;
 TShellzustand shell;
@@ -98,8 +99,7 @@ TFenster::~TFenster()
 
 void TFenster::steuerelementeanlegen()
 {
-    flaechenaufbauen();
-    linealeanlegen(*this);
+    ansicht_ = new TZeichnungsansicht(*this);
     // The smallest size the window can be dragged to.
     setMinimumSize(640, 453);
 
@@ -206,7 +206,7 @@ void TFenster::steuerelementeanlegen()
     }
 
     zeitgeberanlegen();
-    neuzeichnenanlegen();
+    ansicht().neuzeichnenanlegen();
     statuszeileanschliessen(*this);
     // View bars, the layer bar (first: the sheet panel sits in it), the
     // sheets, the selection buttons.
@@ -266,11 +266,10 @@ void TFenster::startzustandherstellen()
     zeitgeberaufgezeichnet_ = false;
     timer1an_ = timer2an_ = false;
     tastenzustand = {};
-    rueckpuffer_.reset();
-    hintergrundbild.fill(Qt::white);
+    ansicht().rueckpufferleeren();
     // The surface takes whatever size the window's layout gives it.
-    Zeichenflaeche->setMinimumSize(0, 0);
-    Zeichenflaeche->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ansicht().Zeichenflaeche->setMinimumSize(0, 0);
+    ansicht().Zeichenflaeche->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     anmelden();
     starten();
 }
@@ -278,6 +277,7 @@ void TFenster::startzustandherstellen()
 void TFenster::anmelden()
 {
     Fenster = this;
+    Zeichnungsansicht = ansicht_;
     befehlszeile = QCoreApplication::arguments().mid(1);
     programmstarten = [](const QString &programm, const QStringList &argumente) {
         return QProcess::startDetached(programm, argumente);
@@ -289,7 +289,7 @@ void TFenster::anmelden()
     meldewege().auswahl = oberflaeche_;
     meldewege().fenster = oberflaeche_;
     meldewege().eingabepanel = oberflaeche_;
-    meldewege().zeichnung = oberflaeche_;
+    meldewege().zeichnung = ansicht_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;
     // Freehand line styles drawn by tools before the first render.
@@ -317,6 +317,8 @@ void TFenster::abmelden()
     meldewegezuruecksetzen();
     if (Fenster == this)
         Fenster = nullptr;
+    if (Zeichnungsansicht == ansicht_)
+        Zeichnungsansicht = nullptr;
 }
 
 void TFenster::startstufen()
@@ -361,14 +363,14 @@ void TFenster::startstufen()
             anwendungsfilter_ = new Anwendungsfilter(this);
             anwendungsfilter_->rad = [this](QWheelEvent &rad) {
                 if (rad.angleDelta().y() != 0)
-                    mausradbewegt(rad.angleDelta().y() > 0);
+                    ansicht().mausradbewegt(rad.angleDelta().y() > 0);
                 return false;
             };
             tastenzustand = {};
         },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {
-            shell.schnellerrefresh = 1;
+            flaeche.schnellerrefresh = 1;
             shell.clipformatobjekte = zwischenablageformatregistrieren(QStringLiteral("ZEC-Format"));
             shell.clipformatzeichnung = zwischenablageformatregistrieren(QStringLiteral("ZEZ-Format"));
             shell.clipformatfremd = zwischenablageformatregistrieren(QStringLiteral("VVG-Format"));

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/steuerelementstand.h"
 
 class Fensteroberflaeche;
@@ -27,15 +28,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QTabBar;
-class TRollbalken;
 class QTimer;
 class QToolButton;
 
-class TZeichenflaeche;
-class TBildflaeche;
-class Leinwand;
-class Leinwandbild;
 
 class TFenster : public QMainWindow
 {
@@ -44,8 +39,10 @@ public:
     explicit TFenster(QWidget *parent = nullptr);
     ~TFenster() override;
 
+    // The drawing view: surface, rulers, scroll bars, view tabs and their layout.
+    TZeichnungsansicht &ansicht() const { return *ansicht_; }
+
     // --- Controls ---
-    TZeichenflaeche *Zeichenflaeche = nullptr;
     QLabel *statusanzeige = nullptr;        // status text
     QProgressBar *Fortschrittsanzeige = nullptr;  // gauge of long operations
     QProgressBar *Fortschrittsanzeige2 = nullptr; // gauge of the picture build-up
@@ -55,7 +52,7 @@ public:
     QLineEdit *dummy = nullptr;             // hidden focus field of the status line
     QToolButton *ToolButton50 = nullptr;    // "Kontextsensitive Hilfe"
     QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
-    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr;
+    QTimer *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr;
 
     // --- Services the file commands provide (filled by them; tests use fakes) ---
     // Saves the drawing: under its name when it has an own-format file, else
@@ -77,29 +74,6 @@ public:
     // The command-line arguments after the program name (the application's by default).
     QStringList befehlszeile;
 
-    // --- Drawing surface ---
-    // The back buffer: the drawing without the XOR overlays. Never resized
-    // below the surface's size.
-    QImage hintergrundbild;
-    // Redraws the surface from the drawing and copies it to the screen.
-    void Figurzeichnen();
-    // Draws one entry of the drawing order over what is shown.
-    void objektzeichnen(int32_t eintrag);
-    // The selection frame, an XOR figure on the surface only.
-    void rahmenzeichnen();
-    void rahmenloeschen();
-    // Grid and rulers over the current picture.
-    void rasterzeichnen();
-    void linealzeichnen();
-    // Lays out rulers, scroll bars, view tabs and the surface.
-    void FormResize();
-    // Shows the drawing area with its bars and, when switched on, the
-    // rulers; the display buttons follow their settings.
-    void zeichenflaechezeigen();
-    // Scrolls so that the drawing point (drawing units) is at the centre.
-    void zentriere(double x, double y);
-    // Cursor mode over the surface on or off.
-    void cursorclip(bool an);
 
     // --- Keys (tastatur.cpp); the canvas input takes the surface's mouse ---
     // Key preview of the window: every key-down before the focused control;
@@ -108,74 +82,9 @@ public:
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormKeyPress();
 
-    // --- View: zoom, scroll position, scroll bars and window layout ---
-    // The container of the drawing area (the central widget): the ruler and
-    // scroll bar panels and the surface, placed by FormResize.
-    QWidget *Zeichenbereich = nullptr;
-    QWidget *linealobenpanel = nullptr;   // holds the top ruler "Linealoben"
-    QWidget *lineallinkspanel = nullptr;  // holds the left ruler "Lineallinks"
-    QWidget *vscrollpanel = nullptr;
-    QWidget *hscrollpanel = nullptr;
-    TRollbalken *vscrollbar = nullptr;    // positions = ursprungy, 0..10000
-    TRollbalken *hscrollbar = nullptr;    // positions = ursprungx, 0..10000
-    QWidget *Eckpanel = nullptr;          // corner between the scroll bars
-    QWidget *Ansichtenpanel = nullptr;    // the view tab bar, 22 pixels high
-    QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
-    // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
-    QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
 
-    // Whole current sheet with a margin.
-    void blatteinpassen();
-    void Vollbild() { blatteinpassen(); }
-    // By 1.414 about the canvas centre.
-    void ansichtvergroessern();
-    void ansichtverkleinern();
-    // By the factor about the drawing point under the mouse pointer.
-    void mauspunktvergroessern(double faktor);
-    void mauspunktverkleinern(double faktor);
-    // The rectangle (drawing units, corners in any order) fills the canvas.
-    void ausschnitteinpassen(double x1, double y1, double x2, double y2);
-    // The extent of the active layer's objects (aktiveebene) or of all objects.
-    void ausdehnungeinpassen(bool aktiveebene);
-    // Scroll bars from origin and zoom, then a full redraw.
-    void rollbalkensetzen();
-    void hScrollBarChange();
-    void vScrollBarChange();
-    void hscrollpanelResize();
-    void vscrollpanelResize();
-    // The wheel part of the application's message hook (vorwaerts: turned
-    // away from the user).
-    void mausradbewegt(bool vorwaerts);
-    // Point marker of the rubber bands at (x, y) drawing units from the origin.
-    void marker(double x, double y);
-    void GesamtesBlatt1Click();
-    void Vergrern1Click();
-    void Verkleinern1Click();
-    void AllesZeigen1Click();
-    void Alleszeigen2Click();
-
-    // --- Drawing aids: rulers and overview ---
-    // The ruler paint boxes; the layout moves them into their panels.
-    TBildflaeche *Linealoben = nullptr;
-    TBildflaeche *Lineallinks = nullptr;
     // --- Redraw and painting (the surface's paint handler, its timers) ---
     QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
-    QTimer *repainttimer = nullptr;     // one-shot: copies the back buffer after a paint
-    QTimer *Timer5 = nullptr;           // blinking of the objects a tool picked
-    // One entry over what is shown; aktualisieren = 1 also shows it with the
-    // overlays (with double buffering), 0 only draws it into the target.
-    void objektzeichnen(int32_t eintrag, uint8_t aktualisieren);
-    // The back buffer's canvas (the back buffer at least as large as the surface).
-    Leinwand &rueckpufferleinwand();
-    // The whole back buffer onto the surface, then the selection frame and
-    // the point marks again.
-    void rueckpufferzeigen();
-    void ZeichenflaechePaint();
-    void repainttimerTimer();
-    void Timer5Timer();
-    void SchnellerRefresh1Click();
-    void LangsamerRefresh1Click();
-    void Bildneuaufbauen1Click() { Figurzeichnen(); }
     // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
     // help topics the menu table shows): one undo step with a full redraw.
     void ToolButton21Click();
@@ -287,8 +196,6 @@ public:
     void pause(int millisekunden);
     void wartecursor(bool an);
     void setdummyfocus();
-    void Timer1Timer();
-    void Timer2Timer();
 
     // --- Status line, keyboard state and display switches (cursor) ---
     // Modifier state of the last key press, kept by the key-down handler.
@@ -376,14 +283,9 @@ private:
     // The timers that run from the start run, the others stand; or all stand.
     void zeitgeberstarten();
     void zeitgeberanhalten();
-    void flaechenaufbauen();
 
-    void neuzeichnenanlegen();
-    void rueckpufferbereitstellen();
-    void auswahlueberlagern();
-    void blattbeschriftungsetzen();
-    std::unique_ptr<Leinwandbild> rueckpuffer_;
 
+    TZeichnungsansicht *ansicht_ = nullptr;
     Fensteroberflaeche *oberflaeche_ = nullptr;
     QPointer<Anwendungsfilter> anwendungsfilter_;
     int aktivierungszahl_ = 0;

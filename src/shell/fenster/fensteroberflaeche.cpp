@@ -224,6 +224,11 @@ void Fensteroberflaeche::werkzeugpanelsauffrischen()
     archi_init(*fenster_);
 }
 
+void Fensteroberflaeche::werkzeugpanelsneumalen()
+{
+    refreshpanels(*fenster_);
+}
+
 void Fensteroberflaeche::eingabepanelbeschriften()
 {
     if (eingabepanelsichtbar())
@@ -258,173 +263,6 @@ bool Fensteroberflaeche::ersterpunktfeldfokus()
     return panel && (panel->x1eingabe->hasFocus() || panel->y1eingabe->hasFocus());
 }
 
-void Fensteroberflaeche::figurzeichnen()
-{
-    fenster_->Figurzeichnen();
-}
-
-// The outline preview of the selection, also the selection evaluation's
-// timed dry run.
-void Fensteroberflaeche::auswahlvorschauzeichnen(double dx, double dy)
-{
-    ::auswahlvorschauzeichnen(dx, dy);
-}
-
-void Fensteroberflaeche::fadenkreuzzeichnen(int32_t x, int32_t y)
-{
-    ::fadenkreuzzeichnen(x, y);
-}
-
-void Fensteroberflaeche::fangkreuzzeichnen()
-{
-    ::fangkreuzzeichnen();
-}
-
-Leinwand *Fensteroberflaeche::flaechenleinwand()
-{
-    return fenster_->Zeichenflaeche ? &fenster_->Zeichenflaeche->leinwand() : nullptr;
-}
-
-void Fensteroberflaeche::flaecheanzeigen()
-{
-    if (fenster_->Zeichenflaeche)
-        fenster_->Zeichenflaeche->anzeigen();
-}
-
-// The line tools' pointer tracking.
-void Fensteroberflaeche::cursorclip(bool an)
-{
-    if (fenster_->Zeichenflaeche)
-        fenster_->cursorclip(an);
-}
-
-bool Fensteroberflaeche::zeigerimcursorbereich()
-{
-    const QPoint p = mauszeigerposition();
-    const Pixelrechteck &r = flaeche.cursorbereich;
-    return p.x() > r.links && p.y() > r.oben && p.x() < r.rechts - 1 && p.y() < r.unten - 1;
-}
-
-void Fensteroberflaeche::marker(double x, double y)
-{
-    if (fenster_->Zeichenflaeche)
-        fenster_->marker(x, y);
-}
-
-void Fensteroberflaeche::linienstilvorschauenzeichnen()
-{
-    linienstilbildererneuern();
-}
-
-void Fensteroberflaeche::eckpanelsetzen(bool defekt, const QString &hinweis)
-{
-    QWidget *eck = fenster_->Eckpanel;
-    if (!eck)
-        return;
-    // The colour before the defect is kept: it tells the refresh mode.
-    const char *vorher = "farbevorstoerung";
-    QPalette farben = eck->palette();
-    if (defekt) {
-        if (!eck->property(vorher).isValid())
-            eck->setProperty(vorher, farben.color(QPalette::Window));
-        farben.setColor(QPalette::Window, QColor(255, 0, 0));
-        eck->setAutoFillBackground(true);
-        eck->setPalette(farben);
-        eck->setToolTip(hinweis);
-        return;
-    }
-    eck->setToolTip(QString());
-    if (const QVariant farbe = eck->property(vorher); farbe.isValid()) {
-        farben.setColor(QPalette::Window, farbe.value<QColor>());
-        eck->setPalette(farben);
-        eck->setProperty(vorher, QVariant());
-    }
-}
-
-void Fensteroberflaeche::vollbild()
-{
-    fenster_->Vollbild();
-}
-
-void Fensteroberflaeche::mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein)
-{
-    // The zoom keeps the drawing point under the pointer: the pointer goes
-    // to the press first.
-    mauszeigersetzen(fenster_->Zeichenflaeche->mapToGlobal(QPoint(x, y)));
-    if (hinein)
-        fenster_->mauspunktvergroessern(faktor);
-    else
-        fenster_->mauspunktverkleinern(faktor);
-}
-
-void Fensteroberflaeche::ausschnitteinpassen(double x1, double y1, double x2, double y2)
-{
-    fenster_->ausschnitteinpassen(x1, y1, x2, y2);
-}
-
-QSize Fensteroberflaeche::flaechengroesse()
-{
-    return fenster_->Zeichenflaeche->size();
-}
-
-void Fensteroberflaeche::pufferbildzeigen()
-{
-    if (shell.schnellerrefresh == 1)
-        fenster_->rueckpufferzeigen();
-}
-
-void Fensteroberflaeche::rollbalkensetzen()
-{
-    fenster_->rollbalkensetzen();
-}
-
-void Fensteroberflaeche::objektzeichnen(int32_t position)
-{
-    fenster_->objektzeichnen(position);
-}
-
-void Fensteroberflaeche::hervorhebungstarten()
-{
-    if (fenster_->Timer5 && !fenster_->Timer5->isActive())
-        fenster_->Timer5->start();
-}
-
-void Fensteroberflaeche::hervorhebungbeenden()
-{
-    if (!fenster_->Timer5 || !fenster_->Timer5->isActive())
-        return;
-    // The tick that ends the blinking draws the picks normally and stops
-    // the timer; it runs at once.
-    global.blinkenbeenden = 1;
-    fenster_->Timer5Timer();
-    fenster_->Timer5->stop();
-}
-
-void Fensteroberflaeche::rahmenloeschen()
-{
-    fenster_->rahmenloeschen();
-}
-
-void Fensteroberflaeche::punktmarkenloeschen()
-{
-    ::punktmarkenloeschen();
-}
-
-void Fensteroberflaeche::punktmarkenzeichnen()
-{
-    ::punktmarkenzeichnen();
-}
-
-void Fensteroberflaeche::griffpunktezeigen()
-{
-    ::griffpunktezeigen();
-}
-
-void Fensteroberflaeche::rahmenzeichnen()
-{
-    fenster_->rahmenzeichnen();
-}
-
 void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)
 {
     for (const char *name : {"ToolBar1", "ToolBar3_Linien", "Datei1", "Bearbeiten1", "Anzeige1", "Planteile1",
@@ -436,8 +274,10 @@ void Fensteroberflaeche::rueckpufferzeigen()
 {
     // The picture of a long render so far, without the overlays. Without
     // double buffering the surface shows its own picture, not the buffer's.
-    if (shell.schnellerrefresh == 1)
-        fenster_->Zeichenflaeche->pufferkopieren(fenster_->hintergrundbild, fenster_->Zeichenflaeche->rect());
+    if (flaeche.schnellerrefresh == 1) {
+        TZeichnungsansicht &ansicht = fenster_->ansicht();
+        ansicht.Zeichenflaeche->pufferkopieren(ansicht.hintergrundbild, ansicht.Zeichenflaeche->rect());
+    }
 }
 
 int Fensteroberflaeche::ladenabbruchfragen()

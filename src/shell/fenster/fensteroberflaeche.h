@@ -15,7 +15,6 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Auswahlfunktionen,
                            public Fensterbefehle,
                            public Eingabepanel,
-                           public Zeichnungsanzeige,
                            public Rueckfragen,
                            public Plandateidienste
 {
@@ -39,6 +38,8 @@ public:
     void fortschrittbeginnen() override;
     void bildaufbaufortschrittsetzen(int32_t prozent) override;
     void fortschrittbeenden() override;
+    void rueckpufferzeigen() override;
+    void hauptbefehlesperren(bool gesperrt) override;
 
     // Undoschalter
     void undoschalten(bool an) override;
@@ -59,43 +60,11 @@ public:
     // Eingabepanel: the coordinate entry panel, the tools' option panels
     void eingabepanelbeschriften() override;
     void werkzeugpanelsauffrischen() override;
+    void werkzeugpanelsneumalen() override;
     bool eingabepanelsichtbar() override;
     bool eingabefeldsichtbar(int schritt) override;
     void eingabefeldfokussieren(int schritt) override;
     bool ersterpunktfeldfokus() override;
-
-    // Zeichnungsanzeige
-    void figurzeichnen() override;
-    void auswahlvorschauzeichnen(double dx, double dy) override;
-    void rollbalkensetzen() override;
-    void vollbild() override;
-    void mauspunktzoomen(int32_t x, int32_t y, double faktor, bool hinein) override;
-    void ausschnitteinpassen(double x1, double y1, double x2, double y2) override;
-    QSize flaechengroesse() override;
-    void pufferbildzeigen() override;
-    void objektzeichnen(int32_t position) override;
-    void hervorhebungstarten() override;
-    void hervorhebungbeenden() override;
-    void rahmenloeschen() override;
-    void punktmarkenloeschen() override;
-    void punktmarkenzeichnen() override;
-    void griffpunktezeigen() override;
-    void rahmenzeichnen() override;
-    void rueckpufferzeigen() override;
-    void hauptbefehlesperren(bool gesperrt) override;
-    void fadenkreuzzeichnen(int32_t x, int32_t y) override;
-    void fangkreuzzeichnen() override;
-    Leinwand *flaechenleinwand() override;
-    void flaecheanzeigen() override;
-    // The line tools' pointer tracking.
-    void cursorclip(bool an) override;
-    bool zeigerimcursorbereich() override;
-    void marker(double x, double y) override;
-    // Every style picture drawn anew; an open line-style dialog shows the new patterns.
-    void linienstilvorschauenzeichnen() override;
-    // Red with the defect as its hint; without a defect the hint goes and
-    // the corner takes back the colour it had before.
-    void eckpanelsetzen(bool defekt, const QString &hinweis) override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

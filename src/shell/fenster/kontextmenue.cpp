@@ -142,9 +142,9 @@ void kontextmenueanlegen(TFenster &f)
     eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", false});
 
     // Symbol files dropped on the drawing surface.
-    if (f.Zeichenflaeche)
+    if (f.ansicht().Zeichenflaeche)
         ablagefilteranlegen(
-            *f.Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
+            *f.ansicht().Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
             [&f](const QMimeData *daten, QPoint p) {
                 meldewege().werkzeugstart->clr();
                 eingabe.ziehsymbol = ablagedatei(daten);
@@ -216,7 +216,7 @@ void ziehsymboleinsetzen(TFenster &f)
         return;
     symboldatei.oeffnendateiname = eingabe.ziehsymbol;
     auswahlaufheben();
-    f.rahmenloeschen();
+    f.ansicht().rahmenloeschen();
     symboldateilesen();
     auswahlauswerten();
     symbolmassstabanpassen();
@@ -243,8 +243,8 @@ void ziehsymboleinsetzen(TFenster &f)
                       eingabe.ziehwinkel);
         auswahlauswerten();
     }
-    if (f.Zeichenflaeche)
-        xorstiftsetzen(f.Zeichenflaeche->leinwand());
+    if (f.ansicht().Zeichenflaeche)
+        xorstiftsetzen(f.ansicht().Zeichenflaeche->leinwand());
     global.funktion = 119;
     eingabe.mausgezogen = 1;
     global.zweiterpunkt = 1;
@@ -265,6 +265,6 @@ void ziehsymbolablegen(TFenster &f, int x, int y)
     auswahlauswerten();
     meldewege().werkzeugstart->pfeilaktiv();
     global.teilbild = 0;
-    f.Figurzeichnen();
-    f.rahmenzeichnen();
+    f.ansicht().Figurzeichnen();
+    f.ansicht().rahmenzeichnen();
 }

@@ -44,35 +44,20 @@ void neuesindieserversion(TFenster &f)
     if (f.hilfethemazeigen)
         f.hilfethemazeigen(8);
 }
-void gesamtesblatt(TFenster &f) { f.GesamtesBlatt1Click(); }
-void vergroessern(TFenster &f) { f.Vergrern1Click(); }
-void verkleinern(TFenster &f) { f.Verkleinern1Click(); }
-void aktuelleebenezeigen(TFenster &f) { f.AllesZeigen1Click(); }
-void alleszeigen(TFenster &f) { f.Alleszeigen2Click(); }
-void schnellerrefresh(TFenster &f) { f.SchnellerRefresh1Click(); }
-void langsamerrefresh(TFenster &f) { f.LangsamerRefresh1Click(); }
 void undo(TFenster &f) { f.Undo1Click(); }
 void redo(TFenster &f) { f.Redo1Click(); }
 
-// The window's own commands and the view's, for their rows below.
+// The window's own commands and the overview's, for their rows below.
 const Menuebefehle fensterbefehle = {
     {"Beenden1", &beenden},
     {"Undo1", &undo},
     {"Redo1", &redo},
-    {"GesamtesBlatt1", &gesamtesblatt},
-    {"Vergrern1", &vergroessern},
-    {"Verkleinern1", &verkleinern},
-    {"AllesZeigen1", &aktuelleebenezeigen},
-    {"Alleszeigen2", &alleszeigen},
-    {"GesamteZeichnung2", &alleszeigen},
     {"GesamterPlan1", &GesamterPlan1Click},
     {"Hilfethemen1", &Hilfethemen1Click},
     {"Tastenbelegung1", &Tastenbelegung1Click},
     {"Kontexthilfe1", &Kontexthilfe1Click},
     {"NeuesindieserVersion1", &neuesindieserversion},
     {"Reset1", &neustart},
-    {"SchnellerRefresh1", &schnellerrefresh},
-    {"LangsamerRefresh1", &langsamerrefresh},
 };
 
 // The kind families of the selection menus, in the column order of

@@ -208,20 +208,16 @@ const struct
     bool an;
     void (TFenster::*handler)();
 } zeitgebertabelle[] = {
-    {&TFenster::Timer1, "Timer1", 500, true, &TFenster::Timer1Timer},
-    {&TFenster::Timer2, "Timer2", 1000, true, &TFenster::Timer2Timer},
     {&TFenster::Timer6, "Timer6", 100, true, &TFenster::Timer6Timer},
     {&TFenster::Timer7, "Timer7", 50, false, nullptr},
     {&TFenster::Timer8, "Timer8", 100, true, &TFenster::Timer8Timer},
-    // The surface's repaint timer and the blinking.
-    {&TFenster::repainttimer, "repainttimer", 1, false, &TFenster::repainttimerTimer},
-    {&TFenster::Timer5, "Timer5", 25, false, &TFenster::Timer5Timer},
 };
 
 } // namespace
 
 void TFenster::zeitgeberanlegen()
 {
+    ansicht().zeitgeberanlegen();
     for (const auto &z : zeitgebertabelle) {
         auto *t = new QTimer(this);
         t->setObjectName(QString::fromLatin1(z.name));
@@ -234,24 +230,16 @@ void TFenster::zeitgeberanlegen()
 
 void TFenster::zeitgeberstarten()
 {
+    ansicht().zeitgeberstarten();
     for (const auto &z : zeitgebertabelle)
         z.an ? (this->*z.zeitgeber)->start() : (this->*z.zeitgeber)->stop();
 }
 
 void TFenster::zeitgeberanhalten()
 {
+    if (ansicht_)
+        ansicht_->zeitgeberanhalten();
     for (const auto &z : zeitgebertabelle)
         if (QTimer *t = this->*z.zeitgeber)
             t->stop();
-}
-
-void TFenster::Timer1Timer()
-{
-    // Tool previews resume after a dialog, a pan or a wheel turn.
-    global.mausstopp = 0;
-}
-
-void TFenster::Timer2Timer()
-{
-    Timer2->stop();
 }

@@ -12,7 +12,6 @@ struct TShellzustand
     uint8_t oberflaecheaktuell = 0;   // the last command-state refresh ran to its end
     uint8_t ersterstartheute = 0;     // first start on this calendar day
     uint8_t ersteanzeige = 0;         // the first showing has run
-    uint8_t schnellerrefresh = 0;     // double buffering: the drawing is rendered into the back buffer
     uint8_t shortcutsgesperrt = 0;    // a number field has the focus: Del edits it
     uint8_t feldeingabeaktiv = 0;
     int32_t hilfekontext = 0;         // help topic of the tool button clicked last

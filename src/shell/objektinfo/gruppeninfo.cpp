@@ -91,7 +91,7 @@ void gruppeninfozeigen(TFenster &fenster)
     formausfuehren(*dialog);
     // The selection stays as the dialog left it.
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     global.mausstopp = 1;
     global.infodialogaktiv = 0;
 }

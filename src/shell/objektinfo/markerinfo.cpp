@@ -364,5 +364,5 @@ void Marker1Click(TFenster &fenster)
     d->schieberzeigen(true);
     global.mausstopp = 1;
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }

@@ -156,11 +156,11 @@ void infoeroeffnen(bool hilfsobjekt)
 
 void infoanzeigenvorbereiten(TFenster &fenster)
 {
-    fenster.cursorclip(false);
+    fenster.ansicht().cursorclip(false);
     if (speicher.auswahlvorhanden == 1)
-        fenster.rahmenloeschen();
+        fenster.ansicht().rahmenloeschen();
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     mausnachrichtverwerfen();
 }
 
@@ -168,7 +168,7 @@ void infoabschliessen(TFenster &fenster, bool mausstoppsetzen)
 {
     auswahlaufheben();
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
     if (mausstoppsetzen)
         global.mausstopp = 1;
     global.infodialogaktiv = 0;
@@ -179,7 +179,7 @@ Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag)
 {
     const Infoattribute gemerkt{global.stift, global.linienstil, global.farbe, global.aktivefolie};
     global.radiermodus = 1;
-    fenster.objektzeichnen(eintrag);
+    fenster.ansicht().objektzeichnen(eintrag);
     global.radiermodus = 0;
     infoschrittanlegen(eintrag);
     return gemerkt;
@@ -199,7 +199,7 @@ void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoa
 {
     auswahlsetzen(eintrag, 0);
     speicher.auswahlvorhanden = 0;
-    fenster.objektzeichnen(eintrag);
+    fenster.ansicht().objektzeichnen(eintrag);
     global.stift = gemerkt.stift;
     global.linienstil = gemerkt.linienstil;
     global.farbe = gemerkt.farbe;

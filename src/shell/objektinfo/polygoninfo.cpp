@@ -562,7 +562,7 @@ void TPolygoninformation::BitBtn1Click()
                 pfeilesetzen(speicher.objektanzahl, n == speicher.objektanzahl ? anfang : 0, ende);
                 for (int32_t i = n; i <= speicher.objektanzahl; ++i)
                     if (Fenster)
-                        Fenster->objektzeichnen(i);
+                        Fenster->ansicht().objektzeichnen(i);
             }
             zerlegt = true;
         }

@@ -351,7 +351,7 @@ void TTextEigenschaften::Button1Click()
     auswahlauswerten();
     if (fenster) {
         global.teilbild = 0;
-        fenster->Figurzeichnen();
+        fenster->ansicht().Figurzeichnen();
     }
 }
 
@@ -397,7 +397,7 @@ void texteigenschaftenzeigen(TFenster &fenster)
         return;
     dialog->auswahlanwenden();
     auswahlaufheben();
-    fenster.rahmenloeschen();
+    fenster.ansicht().rahmenloeschen();
     global.teilbild = 0;
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }

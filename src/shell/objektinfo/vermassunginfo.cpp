@@ -96,7 +96,7 @@ void vermassunginfozeigen(TFenster &fenster)
     const int bits[] = {1, 2, 4, 16};
     for (int i = 0; i < 4; ++i)
         d->CheckBox[size_t(20 + i)]->setChecked((s.textstil & bits[i]) != 0);
-    fenster.cursorclip(false);
+    fenster.ansicht().cursorclip(false);
     mausnachrichtverwerfen();
     z.einstellungsmodus = 0;
     d->farbesetzen(d->Shape1, z.infofarbe);

@@ -62,7 +62,7 @@ void Linienstilbearbeiten1Click(TFenster &fenster)
 {
     if (!freihanddialogzeigen())
         return;
-    fenster.Figurzeichnen(); // whatever the dialog returned
+    fenster.ansicht().Figurzeichnen(); // whatever the dialog returned
 }
 
 const Menuebefehle menuebefehle = {
@@ -167,6 +167,8 @@ public:
         if (Fenster)
             massprofilboxfuellen(*Fenster, namen, index);
     }
+
+    void linienstilvorschauenzeichnen() override { linienstilbildererneuern(); }
 
     bool schraffurwaehlen() override { return Fenster && schraffurdialogzeigen(*Fenster); }
     bool texturwaehlen() override { return Fenster && texturendialogzeigen(*Fenster); }

@@ -36,7 +36,7 @@ void Vermaung2Click(TFenster &fenster)
     vermassungszustand.einstellungsmodus = 1;
     vermassungszustand.winkelmodus = 1;
     if (formausfuehren(*dialog) == QDialog::Accepted)
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
 }
 
 void massprofilboxanlegen(TFenster &fenster, QToolBar &leiste)

@@ -131,7 +131,7 @@ void farbwerkzeugbeenden(TFenster &f, uint16_t funktion)
 {
     global.infodialogaktiv = 0;
     global.funktion = funktion;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // One undo step before a change of the selection: every assignment after it
@@ -614,14 +614,14 @@ void SpeedButton39Click(TFenster &f)
     if (!feld)
         return;
     transparenzzuweisen(transparenzbyteberechnen(feld->value()));
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void Transparenz1Click(TFenster &f)
 {
     global.transparenzanzeigen = global.transparenzanzeigen ? 0 : 1;
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
     f.komponentemarkieren(QStringLiteral("Transparenz1"), global.transparenzanzeigen != 0);
 }
 
@@ -629,7 +629,7 @@ void Transparenz1Click(TFenster &f)
 
 void farbspalteanlegen(TFenster &f)
 {
-    auto *spalte = new QWidget(f.Zeichenbereich);
+    auto *spalte = new QWidget(f.ansicht().Zeichenbereich);
     spalte->setObjectName(QStringLiteral("Farbspalte"));
 
     auto *primaer = new TFarbfeld("Primaerfarbe", QStringLiteral("Aktuelle Zeichenfarbe für  Linien"), spalte);
@@ -699,7 +699,7 @@ void farbspalteanlegen(TFenster &f)
     }
 
     auto *ordner = new Farbspaltenordner(*spalte);
-    f.Zeichenbereich->installEventFilter(ordner);
+    f.ansicht().Zeichenbereich->installEventFilter(ordner);
     panel->installEventFilter(ordner);
     farbspalteordnen(*spalte);
     palettezeichnen(f);

@@ -39,6 +39,7 @@
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftwahl.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "styles/schraffurmuster.h"
 
 namespace {
@@ -185,7 +186,7 @@ QLabel *titel(QWidget *panel, const QString &text)
 
 QWidget *seitenpanel(TFenster &f, const char *name)
 {
-    auto *panel = new QWidget(f.Zeichenbereich);
+    auto *panel = new QWidget(f.ansicht().Zeichenbereich);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAutoFillBackground(true);
     panel->resize(seitenpanelbreite, 400);
@@ -414,7 +415,7 @@ void ComboBox1Change(TFenster &f)
     }
     f.komponentesichtbar(QStringLiteral("transparenzpanel"), eintrag == 3);
     if (schraffurvorher != (eintrag == 1) || texturvorher != (eintrag == 2))
-        f.FormResize();
+        f.ansicht().FormResize();
 
     const uint8_t art = global.fuellart;
     if ((art == 1 || art == 4 || art == 5 || art == 6) && global.flaechensichtbar == 0)
@@ -714,16 +715,40 @@ void schraffuren_init(TFenster &f)
     schraffurlistefuellen(f);
 }
 
-void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe)
+namespace {
+
+// The hatch and texture lists stand right of the drawing area's vertical
+// bar, left of the symbol catalogue.
+class Musterseitenleiste : public Seitenleiste
 {
-    for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
-        auto *panel = f.Zeichenbereich->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        if (!panel || panel->isHidden())
-            continue;
-        rechts -= panel->width();
-        panel->setGeometry(rechts, oben, panel->width(), std::max(hoehe, 100));
-        // The list takes the height below the panel's controls.
-        if (auto *liste = panel->findChild<QListWidget *>())
-            liste->resize(liste->width(), panel->height() - liste->y());
+public:
+    int breite(const QWidget &bereich) const override
+    {
+        int summe = 0;
+        for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
+            const auto *panel =
+                bereich.findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            if (panel && !panel->isHidden())
+                summe += panel->width();
+        }
+        return summe;
     }
-}
+    void setzen(QWidget &bereich, int rechts, int oben, int hoehe) override
+    {
+        for (const char *name : {"Schraffurpanel", "Texturpanel"}) {
+            auto *panel = bereich.findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            if (!panel || panel->isHidden())
+                continue;
+            rechts -= panel->width();
+            panel->setGeometry(rechts, oben, panel->width(), std::max(hoehe, 100));
+            // The list takes the height below the panel's controls.
+            if (auto *liste = panel->findChild<QListWidget *>())
+                liste->resize(liste->width(), panel->height() - liste->y());
+        }
+    }
+};
+
+Musterseitenleiste musterseitenleiste;
+const bool musterseitenleisteangemeldet = (seitenleisteanmelden(20, musterseitenleiste), true);
+
+} // namespace

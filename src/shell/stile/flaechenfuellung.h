@@ -89,5 +89,3 @@ void schraffurbibliothekeinrichten();
 // (schraffurbibliothekaufraeumen; what it left alone is told, nothing is
 // deleted), and fills the hatch lists.
 void schraffuren_init(TFenster &f);
-// Places the visible side panels at the right edge of the drawing area.
-void seitenpanelesetzen(TFenster &f, int rechts, int oben, int hoehe);

@@ -65,7 +65,7 @@ void ablegen(TFenster &f, QPoint punkt, const std::function<void(int32_t)> &zuwe
         global.neuzeichenbereich = auswahlpixelbereich();
         auswahlleeren();
         global.teilbild = 1;
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
     ablageende(linienstil, funktion);
 }

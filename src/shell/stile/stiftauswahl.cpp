@@ -176,7 +176,7 @@ void TStifte::BitBtn2Click()
     accept();
     if (f) {
         global.teilbild = 0;
-        f->Figurzeichnen();
+        f->ansicht().Figurzeichnen();
     }
 }
 

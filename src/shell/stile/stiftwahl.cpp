@@ -469,7 +469,7 @@ void CheckBox10Click(TFenster &f)
     const auto *schalter = finden<QCheckBox>(f, "CheckBox10");
     darstellbarkeit.hilfslinienaufebenen = schalter && schalter->isChecked() ? 1 : 0;
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // --- Set-up ---

@@ -294,7 +294,7 @@ void TTexturendialog::Button1Click(TFenster &fenster)
     accept();
     if (geaendert) {
         global.teilbild = 0;
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     }
 }
 

@@ -65,7 +65,7 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
     // What was selected before stays where it is.
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
         auswahlaufheben();
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
     }
     undoschrittanlegen();
     const double z = global.zoomfaktor;
@@ -85,8 +85,8 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
 
 void katalogablageanschliessen(TFenster &f)
 {
-    if (f.Zeichenflaeche)
-        ablagefilteranlegen(*f.Zeichenflaeche, &katalogablageannehmbar,
+    if (f.ansicht().Zeichenflaeche)
+        ablagefilteranlegen(*f.ansicht().Zeichenflaeche, &katalogablageannehmbar,
                             [&f](const QMimeData *daten, QPoint p) { katalogablegen(f, daten, p.x(), p.y()); });
 }
 
@@ -206,7 +206,7 @@ void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
     speicher.auswahlvorhanden = 1;
     global.neuzeichenbereich = auswahlpixelbereich();
     global.teilbild = 1;
-    f.Figurzeichnen();
-    f.rahmenzeichnen();
+    f.ansicht().Figurzeichnen();
+    f.ansicht().rahmenzeichnen();
     meldewege().werkzeugstart->pfeilaktiv();
 }

@@ -47,6 +47,7 @@
 #include "shell/fenster/listeneintrag.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/transformpanele.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "styles/symbolinformation.h"
 
 TSymbolkatalog symbolkatalog;
@@ -68,7 +69,7 @@ constexpr const char *bibliothekshinweise[5] = {"Erste Symbolbibliothek", "Zweit
 
 QWidget *katalogpanel(const TFenster &f)
 {
-    return f.Zeichenbereich ? f.Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel"),
+    return f.ansicht().Zeichenbereich ? f.ansicht().Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel"),
                                                                       Qt::FindDirectChildrenOnly)
                             : nullptr;
 }
@@ -298,7 +299,7 @@ void TSymbolliste::startDrag(Qt::DropActions)
 void Timer3Timer()
 {
     // Looked up in the panel: the dialogs reuse the names.
-    QWidget *bereich = Fenster ? Fenster->Zeichenbereich : nullptr;
+    QWidget *bereich = Fenster ? Fenster->ansicht().Zeichenbereich : nullptr;
     const auto *panel = bereich ? bereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
     const auto *liste = panel ? panel->findChild<QListWidget *>(QStringLiteral("Symbollistbox")) : nullptr;
     if (!liste)
@@ -315,7 +316,7 @@ void symbolkataloganlegen(TFenster &f)
     zeitgeber->setObjectName(QStringLiteral("Timer3"));
     zeitgeber->setInterval(1000);
     QObject::connect(zeitgeber, &QTimer::timeout, &f, [] { Timer3Timer(); });
-    auto *panel = new QWidget(f.Zeichenbereich);
+    auto *panel = new QWidget(f.ansicht().Zeichenbereich);
     panel->setObjectName(QStringLiteral("Detailpanel"));
     panel->setAutoFillBackground(true);
     panel->setMouseTracking(true);
@@ -422,14 +423,6 @@ void symbolkataloganlegen(TFenster &f)
     katalogablageanschliessen(f);
 }
 
-void symbolkatalogsetzen(TFenster &f, int rechts, int oben, int hoehe)
-{
-    QWidget *panel = katalogpanel(f);
-    if (!panel || panel->isHidden())
-        return;
-    panel->setGeometry(rechts - panel->width(), oben, panel->width(), std::max(hoehe, 0));
-}
-
 void symbolkatalogwiederherstellen(TFenster &f)
 {
     QWidget *panel = katalogpanel(f);
@@ -441,6 +434,34 @@ void symbolkatalogwiederherstellen(TFenster &f)
 }
 
 namespace {
+
+// The catalogue stands at the right edge of the drawing area, right of the
+// hatch and texture lists.
+class Katalogseitenleiste : public Seitenleiste
+{
+public:
+    int breite(const QWidget &bereich) const override
+    {
+        const QWidget *panel = panelim(bereich);
+        return panel && !panel->isHidden() ? panel->width() : 0;
+    }
+    void setzen(QWidget &bereich, int rechts, int oben, int hoehe) override
+    {
+        QWidget *panel = panelim(bereich);
+        if (!panel || panel->isHidden())
+            return;
+        panel->setGeometry(rechts - panel->width(), oben, panel->width(), std::max(hoehe, 0));
+    }
+
+private:
+    static QWidget *panelim(const QWidget &bereich)
+    {
+        return bereich.findChild<QWidget *>(QStringLiteral("Detailpanel"), Qt::FindDirectChildrenOnly);
+    }
+};
+
+Katalogseitenleiste katalogseitenleiste;
+const bool katalogseitenleisteangemeldet = (seitenleisteanmelden(10, katalogseitenleiste), true);
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).
 const Menuebefehle menuebefehle = {
@@ -501,9 +522,9 @@ void SymbollistboxClick(TFenster &f)
     if (pfad.isEmpty())
         return;
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
-        f.rahmenloeschen();
+        f.ansicht().rahmenloeschen();
         auswahlaufheben();
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     }
     symbolkatalog.aktsymbol = pfad;
     if (auto *anpassen = element<QCheckBox>(f, "CheckBox2"))
@@ -545,7 +566,7 @@ void Symbolmanager1Click(TFenster &f)
     }
     f.komponentemarkieren(QStringLiteral("Symbolmanager1"), zeigen);
     werkzeugeinstellungen.symbolkatalogzeigen = zeigen ? 1 : 0;
-    f.FormResize();
+    f.ansicht().FormResize();
     if (zeigen && !pfadeinstellungen.symbolkatalogpfad.isEmpty()) {
         try {
             refreshkatalog(f);
@@ -598,8 +619,8 @@ void Definieren1Click(TFenster &f)
                               Meldungsart::Fehler);
             }
             auswahlaufheben();
-            f.rahmenloeschen();
-            f.Figurzeichnen();
+            f.ansicht().rahmenloeschen();
+            f.ansicht().Figurzeichnen();
             f.wartecursor(false);
             if (geschrieben) {
                 statuszeigen(f, QStringLiteral(" ") + name);

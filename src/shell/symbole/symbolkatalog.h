@@ -42,8 +42,6 @@ private:
 
 // Builds the panel (hidden) inside the drawing area and connects it.
 void symbolkataloganlegen(TFenster &fenster);
-// Places the panel, when shown, with its right edge at 'rechts'.
-void symbolkatalogsetzen(TFenster &fenster, int rechts, int oben, int hoehe);
 // Shows the panel at start-up when the settings say it was shown at exit.
 void symbolkatalogwiederherstellen(TFenster &fenster);
 

@@ -177,7 +177,7 @@ void hinweiserzeugen(float texthoehe)
 
     for (int32_t eintrag : {text, leiter, regal})
         if (eintrag != 0)
-            Fenster->objektzeichnen(eintrag);
+            Fenster->ansicht().objektzeichnen(eintrag);
 }
 
 } // namespace

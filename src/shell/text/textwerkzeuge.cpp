@@ -135,7 +135,7 @@ void fliesstexterzeugen(TFenster &fenster, TfTextEditor &editor, float winkel)
     }
     erstellschrittsetzen(speicher.objektanzahl, speicher.undoschritt);
     tauschschrittsetzen(speicher.objektanzahl, 0);
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }
 
 // Editor call and creation of 500, 502 and 503.
@@ -195,7 +195,7 @@ void texthinterlegen(int32_t x, int32_t y)
         mass->textstil = uint8_t(mass->textstil + 16);
     }
     if (textfenster)
-        textfenster->objektzeichnen(eintrag);
+        textfenster->ansicht().objektzeichnen(eintrag);
 }
 
 // Colours given to a new comment author by his row of the author table.
@@ -270,7 +270,7 @@ void kommentarplatzieren(TFenster &fenster)
     if (global.kommentaresichtbar == 0) {
         global.kommentaresichtbar = 1;
         fenster.komponentemarkieren(QStringLiteral("Kommentare1"), true);
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     }
     try {
         const Autor autor = kommentarautorfinden();
@@ -305,7 +305,7 @@ void kommentarplatzieren(TFenster &fenster)
                                   Meldungsart::Fehler);
                 }
             }
-            fenster.Figurzeichnen();
+            fenster.ansicht().Figurzeichnen();
         }
     } catch (const std::exception &) {
         meldungzeigen(QStringLiteral("Der Kommentar konnte nicht angelegt werden. Der Text steht noch im Texteditor."),
@@ -344,8 +344,10 @@ void beispieltextloeschen(TFenster *fenster)
     if (!beispielgezeigt)
         return;
     beispielgezeigt = false;
-    if (fenster)
-        fenster->Zeichenflaeche->pufferkopieren(fenster->hintergrundbild, fenster->Zeichenflaeche->rect());
+    if (fenster) {
+        TZeichnungsansicht &ansicht = fenster->ansicht();
+        ansicht.Zeichenflaeche->pufferkopieren(ansicht.hintergrundbild, ansicht.Zeichenflaeche->rect());
+    }
 }
 
 void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)
@@ -647,7 +649,7 @@ void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintr
     global.aktivefolie = folienindex >= 0 ? uint8_t(folienindex + 1) : z.objektfolie;
     foliesetzen(eintrag, global.aktivefolie);
     auswahlsetzen(eintrag, 0);
-    fenster.Figurzeichnen();
+    fenster.ansicht().Figurzeichnen();
 }
 
 } // namespace
@@ -708,7 +710,7 @@ void fliesstextbearbeiten(TFenster &fenster)
                 meldungzeigen(QStringLiteral("Der Text konnte nicht geändert werden."), Meldungsart::Fehler);
             }
         }
-        fenster.Figurzeichnen();
+        fenster.ansicht().Figurzeichnen();
     }
     fenster.wartecursor(false);
     gemerkt.zurueck();

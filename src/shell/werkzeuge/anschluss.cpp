@@ -40,7 +40,7 @@ void werkzeugstartanmelden(TFenster &)
 // The canvas input of that window (installed in its surface at its making).
 TFlaecheneingabe *eingabevon(TFenster &fenster)
 {
-    return dynamic_cast<TFlaecheneingabe *>(fenster.Zeichenflaeche->empfaenger);
+    return dynamic_cast<TFlaecheneingabe *>(fenster.ansicht().Zeichenflaeche->empfaenger);
 }
 
 void eingabezeitgeberstarten(TFenster &fenster)

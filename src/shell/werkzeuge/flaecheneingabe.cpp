@@ -167,7 +167,7 @@ void TFlaecheneingabe::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustan
     const uint16_t f = global.funktion;
     global.tastensperre = 0;
     if (f == 40 || f == 41) {
-        Leinwand &leinwand = fenster_.Zeichenflaeche->leinwand();
+        Leinwand &leinwand = fenster_.ansicht().Zeichenflaeche->leinwand();
         leinwand.stiftfarbesetzen(0x008000);
         leinwand.stiftbreitesetzen(freihandstiftbreite());
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -280,7 +280,7 @@ void TFlaecheneingabe::doppelklickausfuehren(int32_t x, int32_t y)
 {
     clr();
     if (speicher.auswahlvorhanden) {
-        fenster_.rahmenloeschen();
+        fenster_.ansicht().rahmenloeschen();
         auswahlaufheben();
     }
     if (global.rahmensichtbar) {
@@ -369,7 +369,7 @@ void TFlaecheneingabe::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y
         return;
     }
     rechtsklickmenue(x, y);
-    xorstiftsetzen(fenster_.Zeichenflaeche->leinwand());
+    xorstiftsetzen(fenster_.ansicht().Zeichenflaeche->leinwand());
 }
 
 // A right click without a construction under way: the object under the
@@ -411,7 +411,7 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
             int32_t anfang = global.gewaehltesobjekt;
             gruppeauswaehlen(global.gewaehltesobjekt, 1, 1, anfang);
             global.gewaehltesobjekt = anfang;
-            fenster_.Figurzeichnen();
+            fenster_.ansicht().Figurzeichnen();
         }
         if (werkzeugin(art, {1, 3, 5, 4, 7, 16, 38})) {
             meldewege().zeichnung->griffpunktezeigen();
@@ -421,7 +421,7 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
             pfeilaktiv();
         } else {
             auswahlauswerten();
-            fenster_.rahmenzeichnen();
+            fenster_.ansicht().rahmenzeichnen();
         }
     }
     global.punkt1x = x;
@@ -437,10 +437,10 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
     eingabe.kontextmenuoffen = 1;
     const bool fadenkreuz = zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1;
     if (fadenkreuz)
-        fenster_.cursorclip(false);
-    menue->popup(fenster_.Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+        fenster_.ansicht().cursorclip(false);
+    menue->popup(fenster_.ansicht().Zeichenflaeche->mapToGlobal(QPoint(x, y)));
     if (fadenkreuz)
-        connect(menue, &QMenu::aboutToHide, this, [this] { fenster_.cursorclip(true); }, Qt::SingleShotConnection);
+        connect(menue, &QMenu::aboutToHide, this, [this] { fenster_.ansicht().cursorclip(true); }, Qt::SingleShotConnection);
 }
 
 // --- Mouse move --------------------------------------------------------------
@@ -458,11 +458,11 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
     if (flaeche.panaktiv == 1) {
         if (x == eingabe.panstartx && y == eingabe.panstarty)
             return;
-        fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() -
+        fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() -
                                    int(runden((x - eingabe.panstartx) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstartx = x;
-        fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() -
+        fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() -
                                    int(runden((y - eingabe.panstarty) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstarty = y;
@@ -471,7 +471,7 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
     if (werkzeugin(f, {608, 609, 610}))
         return;
     try {
-        if (x <= 0 || y <= 0 || x >= fenster_.Zeichenflaeche->width() || y >= fenster_.Zeichenflaeche->height())
+        if (x <= 0 || y <= 0 || x >= fenster_.ansicht().Zeichenflaeche->width() || y >= fenster_.ansicht().Zeichenflaeche->height())
             return;
         if (!eingabe.ziehsymbol.isEmpty()) {
             // A symbol dragged in from the catalogue with a button held comes
@@ -518,7 +518,7 @@ void TFlaecheneingabe::werkzeugbewegen(int32_t x, int32_t y)
         if (speicher.auswahlvorhanden && !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
             makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
             auswahlaufheben();
-            fenster_.rahmenloeschen();
+            fenster_.ansicht().rahmenloeschen();
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
         }
@@ -551,7 +551,7 @@ void TFlaecheneingabe::freihandverlaengern(int32_t x, int32_t y)
     speicher.punktex[n] = x;
     speicher.punktey[n] = y;
     const bool flaeche41 = global.funktion == 41;
-    Leinwand &leinwand = fenster_.Zeichenflaeche->leinwand();
+    Leinwand &leinwand = fenster_.ansicht().Zeichenflaeche->leinwand();
     leinwand.stiftfarbesetzen(flaeche41 ? global.zweitfarbe : global.farbe);
     leinwand.stiftbreitesetzen(freihandstiftbreite());
     leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -565,7 +565,7 @@ void TFlaecheneingabe::freihandverlaengern(int32_t x, int32_t y)
         leinwand.vieleck(dreieck);
     }
     leinwand.bewegezu(x, y);
-    fenster_.Zeichenflaeche->anzeigen();
+    fenster_.ansicht().Zeichenflaeche->anzeigen();
 }
 
 void TFlaecheneingabe::zeigerformsetzen(int32_t x, int32_t y)
@@ -595,7 +595,7 @@ void TFlaecheneingabe::zeigerformsetzen(int32_t x, int32_t y)
     if (form == eingabe.zeigerform)
         return;
     eingabe.zeigerform = form;
-    fenster_.Zeichenflaeche->setCursor(Qt::CursorShape(form));
+    fenster_.ansicht().Zeichenflaeche->setCursor(Qt::CursorShape(form));
 }
 
 // --- Mouse-up ----------------------------------------------------------------
@@ -665,7 +665,7 @@ void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
         ++n;
         speicher.punktex[n] = x;
         speicher.punktey[n] = y;
-        Leinwand &leinwand = fenster_.Zeichenflaeche->leinwand();
+        Leinwand &leinwand = fenster_.ansicht().Zeichenflaeche->leinwand();
         leinwand.bewegezu(int(speicher.punktex[n - 1]), int(speicher.punktey[n - 1]));
         leinwand.liniezu(x, y);
     }
@@ -695,7 +695,7 @@ void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
         pfeilesetzen(eintrag, 0, 0);
         erstellschrittsetzen(eintrag, speicher.undoschritt);
         tauschschrittsetzen(eintrag, 0);
-        fenster_.objektzeichnen(eintrag, 1);
+        fenster_.ansicht().objektzeichnen(eintrag, 1);
     }
     eingabe.freihandaktiv = 0;
 }
@@ -709,24 +709,24 @@ void TFlaecheneingabe::cursortimerTimer()
     const uint8_t tasten = eingabe.pfeiltastengehalten;
     if (tasten == 0)
         return;
-    const int sx = rollschritt(fenster_.Zeichenflaeche->width());
-    const int sy = rollschritt(fenster_.Zeichenflaeche->height());
+    const int sx = rollschritt(fenster_.ansicht().Zeichenflaeche->width());
+    const int sy = rollschritt(fenster_.ansicht().Zeichenflaeche->height());
     // Only the first held key acts: left, right, up, down.
     if (tasten & 1)
-        fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() - sx);
+        fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() - sx);
     else if (tasten & 2)
-        fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() + sx);
+        fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() + sx);
     else if (tasten & 4)
-        fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() - sy);
+        fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() - sy);
     else
-        fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() + sy);
+        fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() + sy);
     global.mausstopp = 1;
 }
 
 void TFlaecheneingabe::pantimerTimer()
 {
     // Panning ends when the cursor leaves the canvas.
-    const TZeichenflaeche &zf = *fenster_.Zeichenflaeche;
+    const TZeichenflaeche &zf = *fenster_.ansicht().Zeichenflaeche;
     const QRect bereich(zf.mapToGlobal(QPoint(0, 0)), zf.size());
     if (!bereich.contains(QCursor::pos()))
         pantimer->stop();
@@ -833,9 +833,9 @@ TFlaecheneingabe &flaecheneingabe()
 void eingabeanschliessen(TFenster &fenster)
 {
     auto *neu = new TFlaecheneingabe(fenster);
-    fenster.Zeichenflaeche->empfaenger = neu;
-    fenster.Zeichenflaeche->installEventFilter(new Flaechendruck(fenster));
-    fenster.Zeichenflaeche->setMouseTracking(true);
+    fenster.ansicht().Zeichenflaeche->empfaenger = neu;
+    fenster.ansicht().Zeichenflaeche->installEventFilter(new Flaechendruck(fenster));
+    fenster.ansicht().Zeichenflaeche->setMouseTracking(true);
     auto *rand = new Randbewegung(fenster);
     for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
         if (auto *w = fenster.komponente<QWidget>(QString::fromLatin1(name))) {

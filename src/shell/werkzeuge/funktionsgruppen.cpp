@@ -86,7 +86,7 @@ void flaechenseitenpanele(TFenster &f)
     const char *seite = eintrag == 2 ? "Texturpanel" : eintrag == 1 ? "Schraffurpanel" : nullptr;
     if (seite && !sichtbar(f, seite)) {
         zeigen(f, seite, true);
-        f.FormResize();
+        f.ansicht().FormResize();
     }
 }
 
@@ -137,11 +137,11 @@ void panelewechseln(TFenster &f, const char *panel, bool ingsichtbar)
 {
     werkzeugpanelzeigen(f, panel);
     if (ingsichtbar)
-        f.FormResize();
+        f.ansicht().FormResize();
     for (const char *seite : {"Texturpanel", "Schraffurpanel"})
         if (sichtbar(f, seite)) {
             zeigen(f, seite, false);
-            f.FormResize();
+            f.ansicht().FormResize();
         }
 }
 
@@ -351,7 +351,7 @@ void gruppenknoepfeanlegen(TFenster &f)
                 knopf->installEventFilter(filter);
 
     // The column of group buttons left of the canvas, below the spacers.
-    auto *hauptmenue = new QWidget(f.Zeichenbereich);
+    auto *hauptmenue = new QWidget(f.ansicht().Zeichenbereich);
     hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
     auto *panel = new QWidget(hauptmenue);
     panel->setObjectName(QStringLiteral("Panel21"));

@@ -350,7 +350,7 @@ void Koordinateneingabe::ToolButton83Click()
             ToolButton83->setChecked(false);
         hide();
         global.tastatureingabe = 0;
-        fenster_.FormResize();
+        fenster_.ansicht().FormResize();
     }
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
@@ -371,7 +371,7 @@ void Koordinateneingabe::Tastatureingabeeinblenden()
     raise();
     if (flaeche.cursormodus == 1)
         meldewege().zeichnung->cursorclip(false);
-    fenster_.FormResize();
+    fenster_.ansicht().FormResize();
 }
 
 namespace {
@@ -972,7 +972,7 @@ Koordinateneingabe *koordinateneingabe()
 
 void koordinateneingabeanlegen(TFenster &fenster)
 {
-    auto *panel = new Koordinateneingabe(fenster, fenster.Zeichenbereich);
+    auto *panel = new Koordinateneingabe(fenster, fenster.ansicht().Zeichenbereich);
     panel_ = panel;
     QObject::connect(panel, &QObject::destroyed, [panel] {
         if (panel_ == panel)

@@ -263,7 +263,7 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
         return;
     }
     // The canvas keys go to the canvas input.
-    Flaecheneingabe *ziel = Zeichenflaeche->empfaenger;
+    Flaecheneingabe *ziel = ansicht().Zeichenflaeche->empfaenger;
     if (taste == Qt::Key_Space) {
         if (ziel)
             ziel->leertastenzyklus();
@@ -398,7 +398,7 @@ void TFlaecheneingabe::escapekette()
         clr();
         global.ersterpunkt = 1;
         if (trimmen.werkzeugauswahlanzahl > 0) {
-            fenster_.Figurzeichnen();
+            fenster_.ansicht().Figurzeichnen();
             trimmen.werkzeugauswahlanzahl = 0;
         }
         break;
@@ -413,29 +413,29 @@ void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
     const QPoint position = QCursor::pos();
     eingabe.mauspositionx = position.x();
     eingabe.mauspositiony = position.y();
-    const int sx = rollschritt(fenster_.Zeichenflaeche->width());
-    const int sy = rollschritt(fenster_.Zeichenflaeche->height());
+    const int sx = rollschritt(fenster_.ansicht().Zeichenflaeche->width());
+    const int sy = rollschritt(fenster_.ansicht().Zeichenflaeche->height());
     fenster_.pause(100);
     Rollrichtung r{};
     if (rollrichtung(taste, ziffernblock, r)) {
         global.mausstopp = 1;
         if (r.dx != 0)
-            fenster_.hscrollbar->positionsetzen(fenster_.hscrollbar->position() + r.dx * sx);
+            fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() + r.dx * sx);
         if (r.dy != 0)
-            fenster_.vscrollbar->positionsetzen(fenster_.vscrollbar->position() + r.dy * sy);
+            fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() + r.dy * sy);
         return;
     }
     if (ziffernblock) {
         switch (taste) {
-        case Qt::Key_0: global.mausstopp = 1; fenster_.AllesZeigen1Click(); return;
+        case Qt::Key_0: global.mausstopp = 1; fenster_.ansicht().alleszeigen(true); return;
         case Qt::Key_Plus:
             global.mausstopp = 1;
-            fenster_.Vergrern1Click();
-            fenster_.cursorclip(true);
+            fenster_.ansicht().ansichtvergroessern();
+            fenster_.ansicht().cursorclip(true);
             return;
-        case Qt::Key_Minus: global.mausstopp = 1; fenster_.Verkleinern1Click(); return;
-        case Qt::Key_Asterisk: global.mausstopp = 1; fenster_.mauspunktvergroessern(1.414); return;
-        case Qt::Key_Slash: global.mausstopp = 1; fenster_.mauspunktverkleinern(1.414); return;
+        case Qt::Key_Minus: global.mausstopp = 1; fenster_.ansicht().ansichtverkleinern(); return;
+        case Qt::Key_Asterisk: global.mausstopp = 1; fenster_.ansicht().mauspunktvergroessern(1.414); return;
+        case Qt::Key_Slash: global.mausstopp = 1; fenster_.ansicht().mauspunktverkleinern(1.414); return;
         default: break;
         }
     }
@@ -446,7 +446,7 @@ void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
         if (global.funktion == 39 && makrowarten.makrosymbolverschieben == 1 && makrowarten.makrosymbolanker != 5) {
             uint16_t &anker = makrowarten.makrosymbolanker;
             anker = anker >= 4 ? 0 : anker + 1;
-            fenster_.Figurzeichnen();
+            fenster_.ansicht().Figurzeichnen();
         }
         if (global.funktion == 119) {
             // The drag preview goes (pfeilvorschau2zeichnen of the pointer

@@ -41,6 +41,7 @@
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/werkzeuge/werkzeugstart.h"
+#include "shell/ansicht/flaechenzustand.h"
 #include "tools/auswahlvorschau.h"
 
 TTransformpanele transformpanele;
@@ -172,7 +173,7 @@ void gedrehterversatz(double &tx, double &ty)
 // so erase and draw follow the same test.
 void vorschau(TFenster &f)
 {
-    if (identisch() || !f.Zeichenflaeche || !(global.zoomfaktor > 0.0))
+    if (identisch() || !f.ansicht().Zeichenflaeche || !(global.zoomfaktor > 0.0))
         return;
     const uint8_t nurrahmen = global.funktion == drehwerkzeug     ? global.drehrahmenvorschau
                               : global.funktion == spiegelwerkzeug ? global.spiegelrahmenvorschau
@@ -401,14 +402,14 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     b.unten = std::max(b.unten, neu.unten);
     if (global.funktion == spiegelwerkzeug) {
         global.teilbild = 0;
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
         if (kopie && global.auswahlaktiv)
-            f.rahmenzeichnen();
+            f.ansicht().rahmenzeichnen();
         return;
     }
     global.teilbild = 1;
     f.pause(1);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
     f.pause(1);
     clr();
     global.gummibandx = global.gummibandy = -1.0;
@@ -1161,8 +1162,8 @@ void panelmodusaus(TFenster &f)
     }
     // Double buffering: the back buffer wipes any XOR residue; the selection
     // frame and the point marks come back with it.
-    if (shell.schnellerrefresh == 1)
-        f.rueckpufferzeigen();
+    if (flaeche.schnellerrefresh == 1)
+        f.ansicht().rueckpufferzeigen();
 }
 
 void transformpaneleanlegen(TFenster &f)

@@ -151,7 +151,7 @@ void fuellenvorbereiten(TFenster &f)
 {
     auswahlauswerten();
     auswahlaufheben();
-    f.rahmenloeschen();
+    f.ansicht().rahmenloeschen();
     clr();
     f.bereichsfunktionen_inaktiv();
     for (const char *name : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel"})

@@ -385,7 +385,7 @@ void achsenwinkelgeaendert(TFenster &f)
             befehlausfuehren(f, "Lineal1");
         f.komponenteaktivieren(QStringLiteral("Lineal1"), false);
     }
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // The fields whose exit evaluates a field in a range and hands its value to
@@ -518,7 +518,7 @@ void bearbeitungspanelanlegen(TFenster &f)
     QObject::connect(anker, &QCheckBox::toggled, &f, [&f](bool an) {
         bildaufbau.ankerlinienanzeigen = an ? 1 : 0;
         global.teilbild = 0;
-        f.Figurzeichnen();
+        f.ansicht().Figurzeichnen();
     });
 }
 
@@ -719,7 +719,7 @@ void CheckBox24Click(TFenster &f, bool an)
         k->setChecked(an);
     }
     hintergrundzuweisen(an ? 1 : 0);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void hfpanel2Click(TFenster &f, TFarbfeld &feld)
@@ -730,7 +730,7 @@ void hfpanel2Click(TFenster &f, TFarbfeld &feld)
         return;
     feld.farbesetzen(*farbe);
     hintergrundfarbezuweisen(*farbe);
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 // Tool number while the arrow panel's pen and style boxes assign theirs.
@@ -754,7 +754,7 @@ void ComboBox12Click(TFenster &f, int stift)
         }
     }
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void ComboBox13Change(TFenster &f, int index)
@@ -774,7 +774,7 @@ void ComboBox13Change(TFenster &f, int index)
         }
     }
     global.teilbild = 0;
-    f.Figurzeichnen();
+    f.ansicht().Figurzeichnen();
 }
 
 void linienstillistefuellen(TFenster &f)
@@ -956,7 +956,7 @@ void variantengruppeklick(TFenster &f, const QString &name)
             werkzeugoptionen.vieleckdefinition = static_cast<uint8_t>(std::max(eintrag, 0));
             if (global.funktion == 36 && (global.zweiterpunkt == 1 || global.dritterpunkt == 1)) {
                 global.teilbild = 0;
-                f.Figurzeichnen();
+                f.ansicht().Figurzeichnen();
             }
         } else {
             werkzeugoptionen.flaechenvieleckdefinition = static_cast<uint8_t>(std::max(eintrag, 0));

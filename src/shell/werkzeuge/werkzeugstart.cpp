@@ -66,7 +66,7 @@ void startparameter()
             meldewege().zeichnung->punktmarkenloeschen();
             auswahlbereichvormerken();
             auswahlaufheben();
-            fenster.Figurzeichnen();
+            fenster.ansicht().Figurzeichnen();
         }
         fenster.komponentesichtbar(QStringLiteral("CheckBox29"), f == 144); // "Ankerlinien anzeigen"
         if (!werkzeugin(f, {601, 602, 142})) {
@@ -77,7 +77,7 @@ void startparameter()
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
         // Every later rubber band toggles.
-        xorstiftsetzen(fenster.Zeichenflaeche->leinwand());
+        xorstiftsetzen(fenster.ansicht().Zeichenflaeche->leinwand());
         // The coordinate entry panel, when shown, is relabelled for the new tool.
         Eingabepanel &listen = *meldewege().eingabepanel;
         if (listen.eingabepanelsichtbar())
@@ -244,7 +244,7 @@ void clr()
         global.gummibandy = -1.0;
         if (global.auswahlaktiv == 1 && global.tastaturpunkt == 0) {
             if (global.zoomauswahlhalten != 1) {
-                fenster.rahmenloeschen();
+                fenster.ansicht().rahmenloeschen();
                 auswahlaufheben();
             }
             global.auswahlaktiv = 0;
@@ -259,7 +259,7 @@ void toolboxcursor()
 {
     if (flaeche.cursormodus != 1)
         return;
-    Fenster->cursorclip(false);
+    Fenster->ansicht().cursorclip(false);
     if (flaeche.abbruchunterdruecken == 1)
         return;
     funktionsabbruch();
