@@ -34,7 +34,6 @@
 #include "shell/fenster/konstrdienste.h"
 #include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/fenster/formen.h"
-#include "shell/stile/linienstildialog.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
