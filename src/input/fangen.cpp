@@ -554,6 +554,12 @@ void fangpunktsuchen(int32_t x, int32_t y, double &snapx, double &snapy)
     richtungbinden(snapx, snapy);
 }
 
+void zeigerfangen(int32_t x, int32_t y, double &px, double &py)
+{
+    if (global.tastatureingabe != 1)
+        fangpunktsuchen(x, y, px, py);
+}
+
 bool fangbereichliniepruefen(double x1, double y1, double x2, double y2)
 {
     const TFangzustand &f = fang;

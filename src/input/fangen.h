@@ -48,6 +48,9 @@ extern TFangzustand fang;
 // x, y: the pointer in window pixels; snapx, snapy: the snapped position in
 // window pixels (fractional).
 void fangpunktsuchen(int32_t x, int32_t y, double &snapx, double &snapy);
+// The pointer (x, y) snapped into (px, py) as above, unless the point is
+// being typed (px, py then stay as they are).
+void zeigerfangen(int32_t x, int32_t y, double &px, double &py);
 
 // A piece (drawing units) against the capture box: false when both ends lie
 // beyond the same side of it.

@@ -177,6 +177,5 @@ void schrittbandloeschen(std::initializer_list<void (*)()> vorschauen)
             vorschau();
         ++schritt;
     }
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    Werkzeugablauf::bandvergessen();
 }

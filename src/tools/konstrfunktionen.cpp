@@ -148,13 +148,6 @@ void cursorfolgen()
         anzeige.cursorclip(false);
 }
 
-// The pointer (x, y) snapped into (px, py), unless the point is being typed.
-void zeigerfangen(int32_t x, int32_t y, double &px, double &py)
-{
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, px, py);
-}
-
 // In place of the band shown: the line from anfang to e with the crosshair
 // at e, the cursor following the pointer.
 void streckenbandzeigen(Punkt anfang, Punkt e)

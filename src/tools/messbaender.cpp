@@ -71,13 +71,6 @@ void koordinatenzeigen()
     meldewege().fortschritt->statusanzeigesetzen();
 }
 
-// Snaps the pointer into (px, py), window pixels, unless the point is typed.
-void fangen(int32_t x, int32_t y, double &px, double &py)
-{
-    if (global.tastatureingabe != 1)
-        fangpunktsuchen(x, y, px, py);
-}
-
 // Extension lines at the dimension line's ends D1, D2 (pixels, rounded) and
 // the dimension line with its overshoots; u points from the measured line
 // to the dimension line.
@@ -482,7 +475,7 @@ void Messfamilie::schritt1bewegen(int32_t x, int32_t y)
 {
     TGlobal &g = global;
     messzustand.summenrahmen = 0;
-    fangen(x, y, g.klickpunkt1x, g.klickpunkt1y);
+    zeigerfangen(x, y, g.klickpunkt1x, g.klickpunkt1y);
     vorschauzeichnen(1);
     // Waiting for a new first dimension: the total starts again.
     if (g.funktion == 316 && messzustand.masanzeige != QLatin1String("0"))
@@ -512,7 +505,7 @@ void Messfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
     case 1: schritt1bewegen(x, y); return;
     case 2: {
         m.gezogen = 1;
-        fangen(x, y, g.klickpunkt2x, g.klickpunkt2y);
+        zeigerfangen(x, y, g.klickpunkt2x, g.klickpunkt2y);
         if (g.funktion == 318) {
             m.linie1x2 = g.klickpunkt2x;
             m.linie1y2 = g.klickpunkt2y;
@@ -540,7 +533,7 @@ void Messfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
     case 4: {
         double &px = schritt == 3 ? m.klickpunkt3x : m.klickpunkt4x;
         double &py = schritt == 3 ? m.klickpunkt3y : m.klickpunkt4y;
-        fangen(x, y, px, py);
+        zeigerfangen(x, y, px, py);
         const Punkt p = zeichnungspunkt(px, py);
         px = p.x;
         py = p.y;
@@ -549,7 +542,7 @@ void Messfamilie::schrittbewegen(int schritt, int32_t x, int32_t y)
         return;
     }
     case 5:
-        fangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
+        zeigerfangen(x, y, m.klickpunkt5x, m.klickpunkt5y);
         vorschauzeichnen(5);
         // Chains and arrows measure their label afresh at the click.
         if (fuehrungslinie(g.funktion) || g.funktion == 311 || g.funktion == 312)

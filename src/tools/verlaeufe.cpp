@@ -289,8 +289,7 @@ bool spaeterklickbeginnen(Punkt p, void (*vorschau)())
         return false;
     if (Werkzeugablauf::bandgezeigt())
         vorschau();
-    global.gummibandx = -1.0;
-    global.gummibandy = -1.0;
+    Werkzeugablauf::bandvergessen();
     return true;
 }
 

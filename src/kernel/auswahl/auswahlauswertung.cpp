@@ -196,12 +196,9 @@ void bemassungsausdehnung(uint8_t typ, double x1, double y1, double x2, double y
         // The dimension arc around the crossing of P1P2 and P3P4; lines that do
         // not cross have no arc, and only their points count.
         Punkt s;
-        if (schnittpunktberechnen({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, s)) {
-            float alpha, beta;
-            richtungswinkelberechnen(s.x, s.y, x1, y1, alpha);
-            richtungswinkelberechnen(s.x, s.y, x3, y3, beta);
+        float alpha, beta;
+        if (bogenlaengenbogen(x1, y1, x2, y2, x3, y3, x4, y4, s, alpha, beta))
             gradbogenerweitern(s.x, s.y, abstand(s.x, s.y, x4, y4), alpha, beta);
-        }
         grenzenerweitern(x1, y1);
         grenzenerweitern(x2, y2);
         grenzenerweitern(x3, y3);

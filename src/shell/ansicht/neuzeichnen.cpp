@@ -37,6 +37,7 @@
 #include "render/flaechenfueller.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/ansicht/blattanzeige.h"
+#include "shell/ansicht/cursorhilfen.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/fenster.h"
@@ -96,13 +97,6 @@ void punktpufferzuruecksetzen(int32_t anzahl)
         speicher.punktex[i] = std::as_const(flaeche.punktexsicherung)[i];
         speicher.punktey[i] = std::as_const(flaeche.punkteysicherung)[i];
     }
-}
-
-void gummibandstift(Leinwand &l)
-{
-    l.stiftmodussetzen(Stiftmodus::xoder);
-    l.pinselstilsetzen(Pinselstil::leer);
-    l.stiftbreitesetzen(1);
 }
 
 // No crosshair point is remembered: the surface shows none any more.
@@ -237,7 +231,7 @@ void TZeichnungsansicht::auswahlueberlagern()
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         ::punktmarkenzeichnen();
-    gummibandstift(Zeichenflaeche->leinwand());
+    xorstiftsetzen(Zeichenflaeche->leinwand());
 }
 
 void TZeichnungsansicht::Figurzeichnen()
@@ -327,7 +321,7 @@ void TZeichnungsansicht::Figurzeichnen()
                                             QStringLiteral(" s"));
         if (flaeche.schnellerrefresh == 0)
             auswahlueberlagern();
-        gummibandstift(flaechenleinwand);
+        xorstiftsetzen(flaechenleinwand);
 
         // Direct drawing from the paint handler puts a remembered crosshair
         // back; every other redraw forgets it.
@@ -420,7 +414,7 @@ void TZeichnungsansicht::objektzeichnen(int32_t eintrag, uint8_t aktualisieren)
         uebersichtobjektzeichnen(eintrag);
     } catch (...) {
     }
-    gummibandstift(ziel);
+    xorstiftsetzen(ziel);
     objektfarben.hauptfensterzeichnet = 0;
     if (aktualisieren == 1)
         ::fangkreuzzeichnen();

@@ -339,8 +339,8 @@ void Raster3Click(TFenster &f)
     f.ansicht().rasterzeichnen();
     if (!flaeche.schnellerrefresh)
         return;
-    TZeichenflaeche &flaeche = *f.ansicht().Zeichenflaeche;
-    flaeche.pufferkopieren(f.ansicht().hintergrundbild, QRect(0, 0, flaeche.width(), flaeche.height()));
+    TZeichenflaeche &zf = *f.ansicht().Zeichenflaeche;
+    zf.pufferkopieren(f.ansicht().hintergrundbild, QRect(0, 0, zf.width(), zf.height()));
     // The copy covered the XOR frame: it is drawn again.
     if (speicher.auswahlvorhanden && global.funktion != 120 && !global.importaktiv && !speicher.beschaeftigt &&
         !speicher.dateioperation)
@@ -348,7 +348,7 @@ void Raster3Click(TFenster &f)
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         punktmarkenzeichnen();
-    flaeche.leinwand().stiftsetzen(Stift{});
+    zf.leinwand().stiftsetzen(Stift{});
 }
 
 void kar1Click(TFenster &f) { koordinatenanzeigesetzen(f, 1); }

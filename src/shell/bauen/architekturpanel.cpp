@@ -358,8 +358,16 @@ void architekturstiftezeigen(TFenster &f)
 namespace {
 
 // The command-state refresh keeps the building elements' pen boxes in step
-// with their pens (the pen lists are copied anew when the pen table changes).
-const bool architekturstifteangemeldet = (auffrischunganmelden(&architekturstiftezeigen), true);
+// with their pens (the pen lists are copied anew when the pen table changes)
+// while the panel is shown; a building tool's start fills them anyway.
+void architekturstiftenachziehen(TFenster &f)
+{
+    const auto *panel = f.komponente<QWidget>(QStringLiteral("Architekturpanel"));
+    if (panel && !panel->isHidden())
+        architekturstiftezeigen(f);
+}
+
+const bool architekturstifteangemeldet = (auffrischunganmelden(&architekturstiftenachziehen), true);
 
 } // namespace
 

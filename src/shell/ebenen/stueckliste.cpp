@@ -94,8 +94,6 @@ void TStueckliste::FormShow()
     ComboBox1->addItems(stuecklistenwahlen());
     const int wahl = stuecklistenzustand.stuecklistenwahl;
     ComboBox1->setCurrentIndex(wahl >= 0 && ComboBox1->count() > wahl ? wahl : 0);
-    kopf_[0] = QStringLiteral("Anzahl");
-    kopf_[1] = QStringLiteral("Dateiname");
     ComboBox1Change();
     stuecklistefuellen();
 }
