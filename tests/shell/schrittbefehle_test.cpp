@@ -10,6 +10,7 @@
 
 #include "gemeinsam/zeichnungsbau.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "shell/dateien/neuezeichnung.h"
@@ -99,14 +100,20 @@ TEST_F(Schrittbefehle, TastenWirkenAuchAusDemFokushalter)
 
 TEST_F(Schrittbefehle, DrehfeldWirdVorherAbgebrochen)
 {
-    int abbrueche = 0;
-    fenster->drehungabbrechen = [&abbrueche] { ++abbrueche; };
+    struct Zaehler : Werkzeugstart
+    {
+        int abbrueche = 0;
+        void drehungabbrechen() override { ++abbrueche; }
+    } zaehler;
+    Werkzeugstart *vorher = meldewege().werkzeugstart;
+    meldewege().werkzeugstart = &zaehler;
     for (const uint16_t funktion : {1, 600, 608}) {
         global.funktion = funktion;
         fenster->Undo1Click();
         fenster->Redo1Click();
     }
-    EXPECT_EQ(abbrueche, 2); // undo and redo, each with the rotate panel open
+    meldewege().werkzeugstart = vorher;
+    EXPECT_EQ(zaehler.abbrueche, 2); // undo and redo, each with the rotate panel open
 }
 
 TEST_F(Schrittbefehle, KontexthilfeZeigtDasThema)

@@ -189,6 +189,8 @@ public:
     // Cancels the running construction: the family's finish routine runs
     // with abbruchlaeuft set, so that it creates nothing.
     virtual void funktionsabbruch() {}
+    // Cancels the open rotate panel (before an undo step).
+    virtual void drehungabbrechen() {}
 };
 
 // Which information dialog the information pick opens.

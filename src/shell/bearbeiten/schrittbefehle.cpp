@@ -8,6 +8,7 @@
 #include "kernel/auswahl/auswahl.h"
 #include "kernel/auswahl/auswahlauswertung.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "shell/fenster/fenster.h"
@@ -26,8 +27,8 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
         return;
     }
     // An open rotate panel is cancelled first; the other panels stay.
-    if (global.funktion == werkzeugdrehen && fenster.drehungabbrechen)
-        fenster.drehungabbrechen();
+    if (global.funktion == werkzeugdrehen)
+        meldewege().werkzeugstart->drehungabbrechen();
     ausfuehren();
     // The walls the step brought back or took away are joined again with
     // those that are there now. This opens no step: the outline takes the

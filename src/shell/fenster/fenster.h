@@ -91,8 +91,6 @@ public:
     void ToolButton22Click();
     void Undo1Click();
     void Redo1Click();
-    // Cancels the open rotate panel (the transform panels provide it).
-    std::function<void()> drehungabbrechen;
 
     // --- Commands and their state ---
     // A component by its name: a menu item (QAction) or a control; null when

@@ -17,7 +17,7 @@
 //     600–699 after all controls: file buttons 600 (dateien).
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
 //     own registry slots: file commands 100, their state 110 (dateien), tool
-//     families 200 (werkzeuge), text tools 205 (text), transform panels 210,
+//     families 200 (werkzeuge), text tools 205 (text),
 //     the registry's tool slot 220 and tool buttons 230 (werkzeuge), the
 //     registry's object information slot 300 (objektinfo), its printer slot
 //     310 (druck), its display switches 320 (anzeige), layer modes, sheet

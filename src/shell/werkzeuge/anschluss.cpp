@@ -28,6 +28,7 @@ public:
     void startparameter() override { ::startparameter(); }
     void cursormodusbeenden() override { toolboxcursor(); }
     void funktionsabbruch() override { ::funktionsabbruch(); }
+    void drehungabbrechen() override { ::drehungabbrechen(); }
 };
 
 Werkzeugstartdienste werkzeugstartdienste;
@@ -114,7 +115,6 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 400, &eingabeanschliessen},
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
-    {Raumphase::anmelden, 210, &transformpaneleanschliessen},
     {Raumphase::anmelden, 220, &werkzeugstartanmelden},
     {Raumphase::anmelden, 230, &werkzeugknoepfeanmelden},
     {Raumphase::anmelden, 400, &eingabezeitgeberstarten},

@@ -1201,9 +1201,10 @@ void transformpaneleanlegen(TFenster &f)
     spiegelnpanelanlegen(f, pfeil);
 }
 
-void transformpaneleanschliessen(TFenster &f)
+void drehungabbrechen()
 {
-    f.drehungabbrechen = [&f] { abbrechen(f, drehwerkzeug, false); };
+    if (Fenster)
+        abbrechen(*Fenster, drehwerkzeug, false);
 }
 
 void Drehen1Click(TFenster &f)

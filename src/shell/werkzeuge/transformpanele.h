@@ -41,8 +41,8 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
 // Builds the four opening buttons on the arrow panel's tool bar and the four
 // panels with their controls, and connects them.
 void transformpaneleanlegen(TFenster &f);
-// Undo and redo cancel an open rotate panel first: the window's hook for it.
-void transformpaneleanschliessen(TFenster &f);
+// Cancels the open rotate panel (undo and redo do so first).
+void drehungabbrechen();
 
 // Blocks (and releases) the function groups, the file and clipboard buttons,
 // the layer boxes and most menus; with a macro running also the option panels.
