@@ -9,13 +9,11 @@
 
 #include <vector>
 
-class TFenster;
-
 // The items bitmapfunktionenaktiv enables; bitmapfunktioneninaktiv disables
 // them except "Farben1", which follows the selection commands.
 const std::vector<const char *> &bitmapbefehlsnamen();
-void bitmapfunktionen_aktiv(TFenster &fenster);
-void bitmapfunktionen_inaktiv(TFenster &fenster);
+void bitmapfunktionen_aktiv();
+void bitmapfunktionen_inaktiv();
 
 // "In &Vektoren umwandeln": the status line shows the tracing around it.
-void Vektorisieren1Click(TFenster &fenster);
+void Vektorisieren1Click();

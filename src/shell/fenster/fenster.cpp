@@ -87,6 +87,7 @@ TFenster::TFenster(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fenster"));
     Fenster = this;
+    raumseiteanlegen();
     FormCreate();
 }
 
@@ -277,6 +278,7 @@ void TFenster::startzustandherstellen()
 void TFenster::anmelden()
 {
     Fenster = this;
+    raumfensteranmelden(*raumseite_);
     Zeichnungsansicht = ansicht_;
     befehlszeile = QCoreApplication::arguments().mid(1);
     programmstarten = [](const QString &programm, const QStringList &argumente) {
@@ -317,6 +319,7 @@ void TFenster::abmelden()
     meldewegezuruecksetzen();
     if (Fenster == this)
         Fenster = nullptr;
+    raumfensterabmelden(*raumseite_);
     if (Zeichnungsansicht == ansicht_)
         Zeichnungsansicht = nullptr;
 }

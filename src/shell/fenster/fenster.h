@@ -20,6 +20,8 @@
 
 #include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/steuerelementstand.h"
+#include "shell/fenster/raumfenster.h"
+#include "shell/fenster/raumruf.h"
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
@@ -108,29 +110,7 @@ public:
     // findChild finds it, through the index of the components.
     template <class T> T *komponente(const QString &name) const
     {
-        constexpr bool aktion = std::is_base_of_v<QAction, T>;
-        if (name.isEmpty())
-            return findChild<T *>(name);
-        if constexpr (aktion || std::is_base_of_v<QWidget, T>) {
-            bool gehalten = false;
-            QObject *gefunden = komponenteimverzeichnis(name, aktion, gehalten);
-            if (gehalten) {
-                T *k = nullptr;
-                if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
-                    k = qobject_cast<T *>(gefunden);
-                else
-                    k = dynamic_cast<T *>(gefunden);
-                return k ? k : findChild<T *>(name);
-            }
-            // Not in the index: the search answers, and when it finds one
-            // the index learns the first of that name.
-            T *k = findChild<T *>(name);
-            if (k)
-                komponentenachtragen(name, aktion,
-                                     std::is_same_v<T, QAction> || std::is_same_v<T, QWidget> ? k : nullptr);
-            return k;
-        }
-        return findChild<T *>(name);
+        return raumseite_->template komponente<T>(name);
     }
 
     void Timer6Timer();
@@ -264,6 +244,7 @@ private:
 
     friend bool formularbereitstellen(TFenster &fenster, const QString &name);
     friend class Fensteroberflaeche;
+    friend class Fensterraumseite;
 
     void FormCreate();
     // What the window puts in place (file commands, tool families, the
@@ -284,6 +265,10 @@ private:
 
 
     TZeichnungsansicht *ansicht_ = nullptr;
+    std::unique_ptr<Raumfenster> raumseite_;
+    // The rooms' view of the window (raumfenster()), installed from its
+    // making and from each anmelden to its abmelden.
+    void raumseiteanlegen();
     Fensteroberflaeche *oberflaeche_ = nullptr;
     QPointer<Anwendungsfilter> anwendungsfilter_;
     int aktivierungszahl_ = 0;
@@ -338,7 +323,7 @@ template <class F> QWidget *bedarfsformerzeugen(QWidget *eltern)
 // A room's part of the 100 ms command-state refresh: it compares its own
 // controls with the state and sets them where they differ. A unit registers
 // it once from its own file; the refresh calls the parts in that order.
-using Auffrischung = void (*)(TFenster &fenster);
+using Auffrischung = Raumruf;
 void auffrischunganmelden(Auffrischung auffrischen);
 
 // Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it

@@ -179,12 +179,12 @@ void Fensteroberflaeche::bereichsfunktioneninaktiv()
 
 void Fensteroberflaeche::bitmapfunktionenaktiv()
 {
-    bitmapfunktionen_aktiv(*fenster_);
+    bitmapfunktionen_aktiv();
 }
 
 void Fensteroberflaeche::bitmapfunktioneninaktiv()
 {
-    bitmapfunktionen_inaktiv(*fenster_);
+    bitmapfunktionen_inaktiv();
 }
 
 void Fensteroberflaeche::einzelelementfunktionenaktiv()

@@ -8,12 +8,13 @@
 #pragma once
 
 #include "kernel/speicher/meldewege.h"
+#include "shell/fenster/raumruf.h"
 
 class QWidget;
 class TFenster;
 
 // An opener: reads gewaehltesobjekt, shows its dialog modally, writes back on OK.
-using Infooeffner = void (*)(TFenster &fenster);
+using Infooeffner = Raumruf;
 // Creator of an on-demand form (parent: the main window).
 using Bedarfsformerzeuger = QWidget *(*)(QWidget *eltern);
 template <class F> QWidget *bedarfsform(QWidget *eltern) { return new F(eltern); }

@@ -570,7 +570,7 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
         eintrag->setObjectName(name);
         eintraege.insert(name, eintrag);
         if (zeile.befehl) {
-            auto *befehl = zeile.befehl;
+            const Raumruf befehl = zeile.befehl;
             const int thema = zeile.hilfethema;
             QObject::connect(eintrag, &QAction::triggered, &fenster, [&fenster, eintrag, befehl, thema] {
                 // While a raster operation runs inside its progress form, no

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include "shell/fenster/raumruf.h"
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@ struct Menuezeile
     Menueart art = Menueart::Befehl;
     int hilfethema = keinhilfethema; // topic shown instead of the command in context-help mode
     bool verborgen = false;    // kept hidden even with a command (reached by its shortcut)
-    void (*befehl)(TFenster &) = nullptr; // the registered command; null: none, the row stays hidden
+    Raumruf befehl; // the registered command; none: the row stays hidden
 };
 
 // The rows in menu order, each with its registered command; a parent comes
@@ -46,7 +47,7 @@ const std::vector<Menuezeile> &menuetabelle();
 // makes the window, so every unit's object is there before main runs. The
 // menu bar's rows and the entries of the drawing surface's context menus
 // (shell/fenster/kontextmenue.h) are two lists, each name once in its list.
-using Menuebefehl = void (*)(TFenster &);
+using Menuebefehl = Raumruf;
 enum class Befehlsliste { menueleiste, kontextmenue };
 struct Menuebefehle
 {

@@ -8,7 +8,7 @@ struct Eintrag
 {
     Raumphase phase;
     int rang;
-    void (*schritt)(TFenster &);
+    Raumruf schritt;
 };
 
 std::vector<Eintrag> &schritte()
@@ -19,7 +19,7 @@ std::vector<Eintrag> &schritte()
 
 } // namespace
 
-Raumschritt::Raumschritt(Raumphase phase, int rang, void (*schritt)(TFenster &))
+Raumschritt::Raumschritt(Raumphase phase, int rang, Raumruf schritt)
 {
     auto &liste = schritte();
     // Kept in rank order; a rank registered twice keeps its registration order.

@@ -56,6 +56,8 @@
 
 #include <vector>
 
+#include "shell/fenster/raumruf.h"
+
 class TFenster;
 
 enum class Raumphase
@@ -79,7 +81,7 @@ enum class Raumphase
 // linked whole into every program that makes the window).
 struct Raumschritt
 {
-    Raumschritt(Raumphase phase, int rang, void (*schritt)(TFenster &));
+    Raumschritt(Raumphase phase, int rang, Raumruf schritt);
 };
 
 // Runs the steps of the phase with von <= rank < bis, in rank order.
