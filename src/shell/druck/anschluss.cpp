@@ -13,6 +13,7 @@
 #include "shell/druck/optionsbefehle.h"
 #include "shell/druck/pdfexport.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 
@@ -29,7 +30,7 @@ const Menuebefehle menuebefehle = {
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TAnsichtendrucken", &startformerzeugen<TAnsichtendrucken>},
-    {"Tpdfexport", []() -> QWidget * { return pdfexport ? pdfexport : pdfexport = new Tpdfexport(Fenster); }},
+    {"Tpdfexport", []() -> QWidget * { return pdfexport ? pdfexport : pdfexport = new Tpdfexport(raumfenster().hauptfenster()); }},
 };
 
 // Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
@@ -47,20 +48,20 @@ public:
 
 Druckerseite druckerseite;
 
-void druckeranmelden(TFenster &)
+void druckeranmelden()
 {
     meldewege().drucker = &druckerseite;
 }
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anmelden, 310, &druckeranmelden},
-    {Raumphase::ersteaktivierung, 100, [](TFenster &) { blattvomdruckerpruefen(); }},
+    {Raumphase::ersteaktivierung, 100, [] { blattvomdruckerpruefen(); }},
 };
 
 // Stored views can be printed while one is named.
-void ansichtendruckzeigen(TFenster &fenster)
+void ansichtendruckzeigen()
 {
-    fenster.komponenteaktivieren(QStringLiteral("Ansichtendrucken1"), ansichtenvorhanden());
+    raumfenster().komponenteaktivieren(QStringLiteral("Ansichtendrucken1"), ansichtenvorhanden());
 }
 
 const bool ansichtendruckangemeldet = (auffrischunganmelden(&ansichtendruckzeigen), true);

@@ -19,7 +19,9 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "render/druckauftrag.h"
-#include "shell/fenster/fenster.h"
+#include "kernel/speicher/meldewege.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/druck/optionsbefehle.h"
 
@@ -39,16 +41,14 @@ int ansichtsblatt(int n)
     return blatt == 0 ? 1 : blatt;
 }
 
-void statustext(TFenster *fenster, const QString &text)
+void statustext(const QString &text)
 {
-    if (fenster && fenster->statusanzeige)
-        fenster->statusanzeige->setText(text);
+    meldewege().fortschritt->statustextsetzen(text);
 }
 
-void warten(TFenster *fenster)
+void warten()
 {
-    if (fenster)
-        fenster->pause(1);
+    meldewege().fortschritt->pause(1);
 }
 
 } // namespace
@@ -121,15 +121,15 @@ void TAnsichtendrucken::FormShow()
 void TAnsichtendrucken::Button25Click()
 {
     accept();
-    TFenster *fenster = Fenster;
-    const QTabBar *reiter = fenster ? fenster->ansicht().ansichtencontrol : nullptr;
+    TZeichnungsansicht *ansicht = raumfenster().ansichtzeiger();
+    const QTabBar *reiter = ansicht ? ansicht->ansichtencontrol : nullptr;
     const int tab = reiter ? reiter->currentIndex() : 0;
     int32_t gemerktesblatt = global.aktuellesblatt;
     bool abgelegt = false;
     bool fehler = false;
 
     try {
-        warten(fenster);
+        warten();
         ansichtablegen(0);
         abgelegt = true;
         gemerktesblatt = global.aktuellesblatt;
@@ -141,8 +141,8 @@ void TAnsichtendrucken::Button25Click()
             const int n = ListBox1->item(i)->text().toInt();
             if (n < 1 || n > ansichtenmaximum)
                 continue;
-            statustext(fenster, QStringLiteral("Drucke Ansicht ") + QString::number(n) + fuenfleer());
-            warten(fenster);
+            statustext(QStringLiteral("Drucke Ansicht ") + QString::number(n) + fuenfleer());
+            warten();
             ansichtzeigen(static_cast<uint8_t>(n));
             druckauftrag.kachelmarken = 1;
             objektfarben.druckenlaeuft = 1;
@@ -163,20 +163,19 @@ void TAnsichtendrucken::Button25Click()
         }
     }
     global.aktuellesblatt = gemerktesblatt;
-    warten(fenster);
+    warten();
 
     ansichtstabelle.ansichtenausgabe = 0;
     objektfarben.druckenlaeuft = 0;
-    statustext(fenster, fuenfleer());
-    warten(fenster);
+    statustext(fuenfleer());
+    warten();
     // The tab is put back without applying its view on top of slot 0.
-    if (fenster && fenster->ansicht().ansichtencontrol) {
-        const QSignalBlocker sperre(fenster->ansicht().ansichtencontrol);
-        fenster->ansicht().ansichtencontrol->setCurrentIndex(tab);
+    if (ansicht && ansicht->ansichtencontrol) {
+        const QSignalBlocker sperre(ansicht->ansichtencontrol);
+        ansicht->ansichtencontrol->setCurrentIndex(tab);
     }
     // The screen shows the drawing with its own display settings again.
-    if (fenster)
-        fenster->ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
     if (fehler)
         meldungzeigen(QStringLiteral("Beim Drucken der Ansichten ist ein Fehler aufgetreten.\n"
                                      "Der Druck wurde abgebrochen, die vorherige Ansicht ist wiederhergestellt."),
@@ -185,7 +184,7 @@ void TAnsichtendrucken::Button25Click()
 
 void TAnsichtendrucken::Button1Click()
 {
-    druckereinrichten(Fenster);
+    druckereinrichten();
 }
 
 void TAnsichtendrucken::Button28Click()
@@ -201,7 +200,7 @@ bool ansichtenvorhanden()
     return false;
 }
 
-void Ansichtendrucken1Click(TFenster &)
+void Ansichtendrucken1Click()
 {
     if (!ansichtenvorhanden())
         return;

@@ -9,7 +9,6 @@
 
 class QListWidget;
 class QPushButton;
-class TFenster;
 
 class TAnsichtendrucken : public QDialog
 {
@@ -40,6 +39,6 @@ protected:
 };
 
 // "Ansichten dru&cken...": the dialog, modally; nothing while no named view exists.
-void Ansichtendrucken1Click(TFenster &fenster);
+void Ansichtendrucken1Click();
 // Whether a named view exists (the command is enabled only then).
 bool ansichtenvorhanden();

@@ -20,14 +20,14 @@
 #include "render/druckauftrag.h"
 #include "shell/druck/zeichnungdrucken.h"
 #include "render/druckformat.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 
 namespace {
 
 
-template <int N> void ansichtn(TFenster &f) { ansichtabrufen(f, N); }
+template <int N> void ansichtn() { ansichtabrufen(N); }
 
 } // namespace
 
@@ -60,9 +60,9 @@ const Menuebefehle menuebefehle = {
 
 } // namespace
 
-void Drucken2Click(TFenster &f)
+void Drucken2Click()
 {
-    bedarfsformzeigen(f, "druckeinstellungen");
+    raumfenster().formzeigen("druckeinstellungen");
 }
 
 void aktivendruckerspeichern()
@@ -82,7 +82,7 @@ void keindruckermelden()
                   Meldungsart::Warnung);
 }
 
-void druckereinrichten(TFenster *fenster)
+void druckereinrichten()
 {
     QPrinter *drucker = aktuellerdrucker();
     if (!drucker) {
@@ -91,34 +91,34 @@ void druckereinrichten(TFenster *fenster)
     }
     druckereinrichtungausfuehren(*drucker); // what it returns is not looked at
     druckformatabgleichen();
-    if (global.layoutansicht == 1 && fenster)
-        fenster->ansicht().Figurzeichnen();
+    if (global.layoutansicht == 1)
+        meldewege().zeichnung->figurzeichnen();
     aktivendruckerspeichern();
 }
 
-void DruckerInstallation1Click(TFenster &fenster)
+void DruckerInstallation1Click()
 {
-    druckereinrichten(&fenster);
+    druckereinrichten();
 }
 
-void Drucken1Click(TFenster &fenster)
+void Drucken1Click()
 {
-    druckbefehl(fenster, false);
+    druckbefehl(false);
 }
 
-void AngepasstDrucken1Click(TFenster &fenster)
+void AngepasstDrucken1Click()
 {
-    druckbefehl(fenster, true);
+    druckbefehl(true);
 }
 
-void druckbefehl(TFenster &fenster, bool angepasst)
+void druckbefehl(bool angepasst)
 {
     meldewege().werkzeugstart->cursormodusbeenden();
     QPrinter *drucker = aktuellerdrucker();
     if (!drucker) {
         // Nothing is printed and no print input changes.
         keindruckermelden();
-        fenster.ansicht().Figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
         return;
     }
 
@@ -187,10 +187,10 @@ void druckbefehl(TFenster &fenster, bool angepasst)
                           Meldungsart::Fehler);
         }
     }
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
-void ansichtabrufen(TFenster &, int n)
+void ansichtabrufen(int n)
 {
     if (n >= 1 && n <= 12)
         ansichtzeigen(static_cast<uint8_t>(n));

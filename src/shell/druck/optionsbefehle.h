@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-class TFenster;
-
 // The print job the print commands start (sheets erstes..letztes, 1-based):
 // the program's job on the current printer; tests put a recorder here.
 std::function<void(int32_t erstes, int32_t letztes)> &druckjob();
@@ -20,21 +18,21 @@ void aktivendruckerspeichern();
 // "Drucker &einrichten...": the printer set-up dialog, then sheet and printer
 // are matched and, in sheet view, the drawing is repainted; the printer is
 // remembered in the settings file.
-void DruckerInstallation1Click(TFenster &fenster);
+void DruckerInstallation1Click();
 // The same for any caller; without a main window nothing is repainted.
 // Without a printer keindruckermelden says so and nothing else happens.
-void druckereinrichten(TFenster *fenster);
+void druckereinrichten();
 // The German warning of the print commands that no printer is installed.
 void keindruckermelden();
 // "&Drucken..." (angepasst false) and "An&gepasst drucken..." (true): the print
 // dialog offers the selection, the sheet numbers or all; on confirmation the
 // print flags are set and the job prints the chosen sheets. Without a printer
 // a German message says so and nothing else happens.
-void druckbefehl(TFenster &fenster, bool angepasst);
-void Drucken1Click(TFenster &fenster);
-void AngepasstDrucken1Click(TFenster &fenster);
+void druckbefehl(bool angepasst);
+void Drucken1Click();
+void AngepasstDrucken1Click();
 // "&Drucken..." of "&Optionen": the extended print settings, modal.
-void Drucken2Click(TFenster &fenster);
+void Drucken2Click();
 
 // Recalls the stored view n (1..12).
-void ansichtabrufen(TFenster &fenster, int n);
+void ansichtabrufen(int n);

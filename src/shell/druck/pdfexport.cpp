@@ -36,7 +36,8 @@
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
 #include "shell/druck/zeichnungdrucken.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 
 Tpdfexport *pdfexport = nullptr;
 
@@ -328,8 +329,8 @@ void Tpdfexport::fortschritt()
 
 void Tpdfexport::pausieren()
 {
-    if (Fenster)
-        Fenster->pause(1);
+    if (raumfenster().hauptfenster())
+        meldewege().fortschritt->pause(1);
     else
         QCoreApplication::processEvents();
 }
@@ -376,7 +377,8 @@ void Tpdfexport::Button1Click()
     const int32_t ursprungxvorher = speicher.ursprungx;
     const int32_t ursprungyvorher = speicher.ursprungy;
     const double zoomvorher = global.zoomfaktor;
-    const QTabBar *reiter = Fenster ? Fenster->ansicht().ansichtencontrol : nullptr;
+    TZeichnungsansicht *ansicht = raumfenster().ansichtzeiger();
+    const QTabBar *reiter = ansicht ? ansicht->ansichtencontrol : nullptr;
     const int reitervorher = reiter ? reiter->currentIndex() : -1;
 
     WPPDFPrinter1->dateiname = name;
@@ -416,12 +418,11 @@ void Tpdfexport::Button1Click()
     speicher.ursprungx = ursprungxvorher;
     speicher.ursprungy = ursprungyvorher;
     global.zoomfaktor = zoomvorher;
-    if (Fenster && Fenster->statusanzeige)
-        Fenster->statusanzeige->setText(QStringLiteral("     "));
+    meldewege().fortschritt->statustextsetzen(QStringLiteral("     "));
     // The tab is put back without applying its view on top of the restored one.
-    if (Fenster && Fenster->ansicht().ansichtencontrol && reitervorher >= 0) {
-        const QSignalBlocker sperre(Fenster->ansicht().ansichtencontrol);
-        Fenster->ansicht().ansichtencontrol->setCurrentIndex(reitervorher);
+    if (ansicht && ansicht->ansichtencontrol && reitervorher >= 0) {
+        const QSignalBlocker sperre(ansicht->ansichtencontrol);
+        ansicht->ansichtencontrol->setCurrentIndex(reitervorher);
     }
     bandbild_ = QImage(1, 1, QImage::Format_RGB888);
     meldewege().zeichnung->figurzeichnen();
@@ -549,11 +550,11 @@ void Tpdfexport::faltmarken(double massstab)
         pdffaltmarkenzeichnen(*leinwand, massstab);
 }
 
-void AlsPDFspeichern1Click(TFenster &fenster)
+void AlsPDFspeichern1Click()
 {
     // The start may not have come to the dialog yet.
     formsuchen(QStringLiteral("pdfexport"));
     if (!pdfexport)
-        pdfexport = new Tpdfexport(&fenster);
+        pdfexport = new Tpdfexport(raumfenster().hauptfenster());
     formausfuehren(*pdfexport);
 }

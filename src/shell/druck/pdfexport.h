@@ -108,7 +108,6 @@ private:
 // The form that lives for the whole run (null before it is made).
 extern Tpdfexport *pdfexport;
 
-class TFenster;
 // "Als &PDF speichern...": shows the export dialog modally (made on first
 // use when the start-up did not make it).
-void AlsPDFspeichern1Click(TFenster &fenster);
+void AlsPDFspeichern1Click();

@@ -33,7 +33,6 @@
 #include "render/bildmaler.h"
 #include "render/druckauftrag.h"
 #include "render/faltmarken.h"
-#include "shell/fenster/fenster.h"
 
 std::function<void(const char *stelle)> druckfehlertest;
 
@@ -340,8 +339,7 @@ void Druckjob::drucken()
             d.ausgabeursprungx = -global.blattx;
             d.ausgabeursprungy = -global.blatty;
         }
-        if (Fenster)
-            meldewege().werkzeugstart->cursormodusbeenden();
+        meldewege().werkzeugstart->cursormodusbeenden();
         d.seitenversatzx = 0;
         for (int32_t c = 1; c <= d.seitenspalten; ++c) {
             d.seitenversatzy = 0;
@@ -461,8 +459,7 @@ void zeichnungdrucken(int32_t erstes, int32_t letztes, QPrinter *drucker)
     d.druckausrichtung = querformat(*drucker) ? 1 : 0;
     d.druckjoblaeuft = 1;
     objektfarben.druckenlaeuft = 1;
-    if (Fenster)
-        meldewege().werkzeugstart->cursormodusbeenden();
+    meldewege().werkzeugstart->cursormodusbeenden();
 
     Druckjob job(*drucker, erstes, letztes);
     bool fehler = false;

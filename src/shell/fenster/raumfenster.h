@@ -67,9 +67,10 @@ public:
     virtual QMainWindow *hauptfenster() const { return nullptr; }
     // The drawing view. Only a command of a shown window asks for it.
     TZeichnungsansicht &ansicht() const;
+    // The same for a routine that also runs without a window: null then.
+    virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
 
 protected:
-    virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
     // The window's index of its components: the first object of a name (for
     // actions or widgets); gehalten is false when the name is not indexed.
     virtual QObject *verzeichnet(const QString & /*name*/, bool /*aktion*/, bool &gehalten) const

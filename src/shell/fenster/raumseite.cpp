@@ -87,8 +87,9 @@ public:
 
     QMainWindow *hauptfenster() const override { return &f_; }
 
-protected:
     TZeichnungsansicht *ansichtzeiger() const override { return f_.ansicht_; }
+
+protected:
     QObject *verzeichnet(const QString &name, bool aktion, bool &gehalten) const override
     {
         return f_.komponenteimverzeichnis(name, aktion, gehalten);
