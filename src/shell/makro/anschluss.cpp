@@ -4,10 +4,8 @@
 // shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
-#include <memory>
-
 #include "kernel/speicher/meldewege.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 #include "shell/makro/makroeditor.h"
@@ -34,17 +32,16 @@ const Menuebefehle menuebefehle = {
     {"NeueGruppeerstellen5", &NeueGruppeerstellenClick<5>},
 };
 
-// The registry's macro slot, served for the window that registers last.
-void makrodiensteanmelden(TFenster &fenster)
+// The registry's macro slot; it serves the window that is installed.
+void makrodiensteanmelden()
 {
-    static std::unique_ptr<Makrooberflaeche> dienste;
-    dienste = std::make_unique<Makrooberflaeche>(&fenster);
-    meldewege().makro = dienste.get();
+    static Makrooberflaeche dienste;
+    meldewege().makro = &dienste;
 }
 
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
-    {"TMakroeditor", []() -> QWidget * { return &makroeditor(Fenster); }},
+    {"TMakroeditor", []() -> QWidget * { return &makroeditor(raumfenster().hauptfenster()); }},
 };
 
 const Raumschritt raumschritte[] = {

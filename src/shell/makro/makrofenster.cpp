@@ -13,21 +13,25 @@
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/makro/makroeditor.h"
 
 namespace {
 
-template <class T> T *finden(TFenster &f, const char *name)
+template <class T> T *finden(const char *name)
 {
-    return f.komponente<T>(QString::fromLatin1(name));
+    return raumfenster().komponente<T>(QString::fromLatin1(name));
 }
 
 } // namespace
 
-void makrofensteranlegen(TFenster &f)
+void makrofensteranlegen()
 {
-    QStatusBar *status = f.statusBar();
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    QStatusBar *status = fenster->statusBar();
     auto *panel = new QWidget(status);
     panel->setObjectName(QStringLiteral("Makropanel"));
     auto *reihe = new QHBoxLayout(panel);
@@ -38,7 +42,7 @@ void makrofensteranlegen(TFenster &f)
     abbruch->setAutoRaise(true);
     abbruch->setText(QStringLiteral("Abbrechen"));
     abbruch->setToolTip(QStringLiteral("Makro ausführung abbrechen"));
-    QObject::connect(abbruch, &QToolButton::clicked, &f, [] { makroabbrechen(); });
+    QObject::connect(abbruch, &QToolButton::clicked, abbruch, [] { makroabbrechen(); });
     reihe->addWidget(abbruch);
     status->addWidget(panel);
     panel->hide();
@@ -58,32 +62,32 @@ void makrofensteranlegen(TFenster &f)
 
     // The resume after the click a macro waited for, 100 ms later, out of
     // the click's own handling.
-    auto *timer = new QTimer(&f);
+    auto *timer = new QTimer(fenster);
     timer->setObjectName(QStringLiteral("Makrotimer"));
     timer->setSingleShot(true);
     timer->setInterval(100);
-    QObject::connect(timer, &QTimer::timeout, &f, [] { makrofortsetzen(); });
+    QObject::connect(timer, &QTimer::timeout, timer, [] { makrofortsetzen(); });
 }
 
 void Makrooberflaeche::makrolaufanzeigen(bool werkzeugmakro)
 {
-    if (auto *panel = finden<QWidget>(*fenster_, "Makropanel"))
+    if (auto *panel = finden<QWidget>("Makropanel"))
         panel->setVisible(!werkzeugmakro);
     meldewege().werkzeugknoepfe->panelmodussetzen(true);
 }
 
 void Makrooberflaeche::makrolaufbeenden()
 {
-    if (auto *hinweis = finden<QWidget>(*fenster_, "Hintpanel"))
+    if (auto *hinweis = finden<QWidget>("Hintpanel"))
         hinweis->hide();
     meldewege().werkzeugknoepfe->panelmodussetzen(false);
-    if (auto *panel = finden<QWidget>(*fenster_, "Makropanel"))
+    if (auto *panel = finden<QWidget>("Makropanel"))
         panel->hide();
 }
 
 void Makrooberflaeche::hinweiszeigen(const QString &text)
 {
-    if (auto *hinweis = finden<QLabel>(*fenster_, "Hintpanel")) {
+    if (auto *hinweis = finden<QLabel>("Hintpanel")) {
         hinweis->setText(text);
         hinweis->show();
     }
@@ -91,48 +95,48 @@ void Makrooberflaeche::hinweiszeigen(const QString &text)
 
 void Makrooberflaeche::hinweisverbergen()
 {
-    if (auto *hinweis = finden<QWidget>(*fenster_, "Hintpanel"))
+    if (auto *hinweis = finden<QWidget>("Hintpanel"))
         hinweis->hide();
 }
 
 void Makrooberflaeche::fortsetzen()
 {
-    if (auto *timer = finden<QTimer>(*fenster_, "Makrotimer"))
+    if (auto *timer = finden<QTimer>("Makrotimer"))
         timer->start();
 }
 
 void Makrooberflaeche::schrittzurueck()
 {
-    fenster_->ToolButton21Click();
+    befehlausfuehren("Undo1");
 }
 
 void Makrooberflaeche::schutzstatussetzen()
 {
-    fenster_->fixstatus();
+    raumfenster().befehlsstandauffrischen();
 }
 
 void Makrooberflaeche::makrozaehlerzeigen()
 {
     // The editor shows them (a hidden one too, for its next showing).
-    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+    if (TMakroeditor *editor = vorhandenermakroeditor(raumfenster().hauptfenster()))
         editor->zaehleranzeigen();
 }
 
 void Makrooberflaeche::quelltextfortschritt(const QString &text)
 {
-    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+    if (TMakroeditor *editor = vorhandenermakroeditor(raumfenster().hauptfenster()))
         editor->Statuspanel->setText(text);
 }
 
 void Makrooberflaeche::editorbeiseite()
 {
-    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+    if (TMakroeditor *editor = vorhandenermakroeditor(raumfenster().hauptfenster()))
         editor->beiseite();
 }
 
 void Makrooberflaeche::editorzurueck()
 {
-    if (TMakroeditor *editor = vorhandenermakroeditor(fenster_))
+    if (TMakroeditor *editor = vorhandenermakroeditor(raumfenster().hauptfenster()))
         editor->zurueck();
 }
 
@@ -141,7 +145,7 @@ void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
     const QPixmap bild(pfad);
     if (bild.isNull())
         return;
-    TDuvuvadode form(fenster_);
+    TDuvuvadode form(raumfenster().hauptfenster());
     form.setObjectName(QStringLiteral("Duvuvadode"));
     form.setWindowTitle(titel);
     form.Image1->setPixmap(bild);
@@ -152,16 +156,17 @@ void Makrooberflaeche::bildzeigen(const QString &titel, const QString &pfad)
 bool Makrooberflaeche::massprofilanwenden(const QString &pfad)
 {
     try {
-        if (!formularbereitstellen(*fenster_, QStringLiteral("vermassung")))
+        if (!raumfenster().formbereitstellen(QStringLiteral("vermassung")))
             return false;
-        auto *dialog = dynamic_cast<TVermassung *>(fenster_->bedarfsformular());
+        auto *dialog = dynamic_cast<TVermassung *>(raumfenster().bedarfsform());
         if (!dialog)
             return false;
         Tprofilanwendung art;
         art.links = -3000;
         art.alsvorgabe = true;
         const bool angewendet = dialog->profilanwenden(pfad, art);
-        fenster_->activateWindow();
+        if (QMainWindow *h = raumfenster().hauptfenster())
+            h->activateWindow();
         return angewendet;
     } catch (const std::exception &) {
         return false;

@@ -10,17 +10,14 @@
 #include "kernel/speicher/meldewege.h"
 
 class QTimer;
-class TFenster;
 
 // Builds the macro panel (hidden) with "MakroAbbruchbutton", the hint panel
 // "Hintpanel" (hidden) and the resume timer.
-void makrofensteranlegen(TFenster &fenster);
+void makrofensteranlegen();
 
 class Makrooberflaeche : public Makrodienste
 {
 public:
-    explicit Makrooberflaeche(TFenster *fenster) : fenster_(fenster) {}
-
     void makrolaufanzeigen(bool werkzeugmakro) override;
     void makrolaufbeenden() override;
     void hinweiszeigen(const QString &text) override;
@@ -34,7 +31,4 @@ public:
     void editorzurueck() override;
     void bildzeigen(const QString &titel, const QString &pfad) override;
     bool massprofilanwenden(const QString &pfad) override;
-
-private:
-    TFenster *fenster_;
 };

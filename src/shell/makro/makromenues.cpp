@@ -14,7 +14,7 @@
 #include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/makro/makroeditor.h"
 
 namespace {
@@ -36,30 +36,30 @@ struct TMakromenues
 TMakromenues makromenues;
 const Zustandsanmeldung makromenuesanmeldung(makromenues);
 
-template <class T> T *finden(TFenster &f, const QString &name)
+template <class T> T *finden(const QString &name)
 {
-    return f.komponente<T>(name);
+    return raumfenster().komponente<T>(name);
 }
 
-QMenu *benutzermenue(TFenster &f, int m)
+QMenu *benutzermenue(int m)
 {
-    return finden<QMenu>(f, QStringLiteral("M") + QString::number(m) + QLatin1Char('1'));
+    return finden<QMenu>(QStringLiteral("M") + QString::number(m) + QLatin1Char('1'));
 }
 
-void aktionaktivieren(TFenster &f, const QString &name, bool an)
+void aktionaktivieren(const QString &name, bool an)
 {
-    if (auto *a = finden<QAction>(f, name))
+    if (auto *a = finden<QAction>(name))
         a->setEnabled(an);
 }
 
-QString makrowaehlen(TFenster &f, const QString &dateiname = {})
+QString makrowaehlen(const QString &dateiname = {})
 {
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("Makro einbinden");
     wahl.filter = QStringLiteral("Makros (*.mak)|*.mak");
     wahl.ordner = makroverzeichnis.makropfad;
     wahl.dateiname = dateiname;
-    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    const Dateiwahlergebnis e = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     return e.gewaehlt && QFileInfo::exists(e.dateiname) ? e.dateiname : QString();
 }
 
@@ -70,7 +70,7 @@ void makroausfuehren(int m, int k, int j)
         makrodateiausfuehren(u.dateien[size_t(j - 1)]);
 }
 
-void makrohinzufuegen(TFenster &f, int m, int k)
+void makrohinzufuegen(int m, int k)
 {
     auto &u = makromenues.untermenues[size_t(m)][size_t(k)];
     if (!u.menue || int(u.dateien.size()) >= makroeintragmaximum)
@@ -79,7 +79,7 @@ void makrohinzufuegen(TFenster &f, int m, int k)
                                             QStringLiteral("Bitte geben Sie den Namen für das Makro ein"));
     if (name.isEmpty())
         return;
-    const QString datei = makrowaehlen(f);
+    const QString datei = makrowaehlen();
     if (datei.isEmpty())
         return;
     if (u.dateien.empty())
@@ -88,7 +88,7 @@ void makrohinzufuegen(TFenster &f, int m, int k)
     const int j = int(u.dateien.size());
     QAction *eintrag = u.menue->addAction(name);
     eintrag->setObjectName(QStringLiteral("Makro%1_%2_%3").arg(m).arg(k).arg(j));
-    QObject::connect(eintrag, &QAction::triggered, &f, [m, k, j] { makroausfuehren(m, k, j); });
+    QObject::connect(eintrag, &QAction::triggered, eintrag, [m, k, j] { makroausfuehren(m, k, j); });
     // The 51st macro of a submenu is refused: its add item goes grey.
     if (j >= makroeintragmaximum && u.hinzufuegen)
         u.hinzufuegen->setEnabled(false);
@@ -96,17 +96,17 @@ void makrohinzufuegen(TFenster &f, int m, int k)
 
 } // namespace
 
-void makromenuesanlegen(TFenster &f)
+void makromenuesanlegen()
 {
     for (int m = 1; m <= makromenuemaximum; ++m)
-        if (QMenu *menue = benutzermenue(f, m))
+        if (QMenu *menue = benutzermenue(m))
             menue->menuAction()->setVisible(false);
 }
 
-void Editor1Click(TFenster &f)
+void Editor1Click()
 {
     makrolauf.makrodatei.clear();
-    TMakroeditor &editor = makroeditor(&f);
+    TMakroeditor &editor = makroeditor(raumfenster().hauptfenster());
     editor.hervorholen();
     // A minimized editor comes back in the size it had.
     if (editor.isMinimized())
@@ -116,14 +116,14 @@ void Editor1Click(TFenster &f)
     editor.activateWindow();
 }
 
-void Makroausfhren1Click(TFenster &f)
+void Makroausfhren1Click()
 {
-    const QString datei = makrowaehlen(f);
+    const QString datei = makrowaehlen();
     if (!datei.isEmpty())
         makrodateiausfuehren(datei);
 }
 
-void AutostartMakros1Click(TFenster &f)
+void AutostartMakros1Click()
 {
     TPfadeinstellungen &p = pfadeinstellungen;
     // The chooser opens in the folder of the autostart macro.
@@ -133,32 +133,32 @@ void AutostartMakros1Click(TFenster &f)
         makroverzeichnis.makropfad = QFileInfo(p.autostartmakro).absolutePath() + QLatin1Char('/');
         name = QFileInfo(p.autostartmakro).fileName();
     }
-    const QString datei = makrowaehlen(f, name);
+    const QString datei = makrowaehlen(name);
     if (!datei.isEmpty()) {
         p.autostartmakro = datei;
         p.autostartentfernenaktiv = true;
-        aktionaktivieren(f, QStringLiteral("Autostartmakroentfernen1"), true);
+        aktionaktivieren(QStringLiteral("Autostartmakroentfernen1"), true);
     } else {
         p.autostartmakro.clear();
     }
 }
 
-void autostartmenuefolgen(TFenster &f)
+void autostartmenuefolgen()
 {
-    aktionaktivieren(f, QStringLiteral("Autostartmakroentfernen1"), pfadeinstellungen.autostartentfernenaktiv);
+    aktionaktivieren(QStringLiteral("Autostartmakroentfernen1"), pfadeinstellungen.autostartentfernenaktiv);
 }
 
-void Autostartmakroentfernen1Click(TFenster &f)
+void Autostartmakroentfernen1Click()
 {
     if (meldungzeigen(QStringLiteral("Soll das Autostartmakro entfernt werden?"), Meldungsart::Frage,
                       KnopfJa | KnopfNein) != KnopfJa)
         return;
     pfadeinstellungen.autostartmakro.clear();
     pfadeinstellungen.autostartentfernenaktiv = false;
-    aktionaktivieren(f, QStringLiteral("Autostartmakroentfernen1"), false);
+    aktionaktivieren(QStringLiteral("Autostartmakroentfernen1"), false);
 }
 
-void NeuesMenerstellen1Click(TFenster &f)
+void NeuesMenerstellen1Click()
 {
     TMakromenues &z = makromenues;
     if (z.menuanzahl >= makromenuemaximum)
@@ -168,18 +168,18 @@ void NeuesMenerstellen1Click(TFenster &f)
     if (name.isEmpty())
         return;
     const int m = ++z.menuanzahl;
-    if (QMenu *menue = benutzermenue(f, m)) {
+    if (QMenu *menue = benutzermenue(m)) {
         menue->setTitle(name);
         menue->menuAction()->setVisible(true);
     }
     if (m >= makromenuemaximum)
-        aktionaktivieren(f, QStringLiteral("NeuesMenerstellen1"), false);
+        aktionaktivieren(QStringLiteral("NeuesMenerstellen1"), false);
 }
 
-template <int M> void NeueGruppeerstellenClick(TFenster &f)
+template <int M> void NeueGruppeerstellenClick()
 {
     TMakromenues &z = makromenues;
-    QMenu *menue = benutzermenue(f, M);
+    QMenu *menue = benutzermenue(M);
     if (!menue || z.untermenueanzahl[M] >= makrountermenuemaximum)
         return;
     const QString name = dateneingabefragen(QStringLiteral("Neues Untermenü erstellen"),
@@ -194,16 +194,16 @@ template <int M> void NeueGruppeerstellenClick(TFenster &f)
     u.menue->setObjectName(QStringLiteral("Untermenue%1_%2").arg(M).arg(k));
     u.hinzufuegen = u.menue->addAction(QStringLiteral("Makro hinzufügen..."));
     u.hinzufuegen->setObjectName(QStringLiteral("Makrohinzufuegen%1_%2").arg(M).arg(k));
-    QObject::connect(u.hinzufuegen, &QAction::triggered, &f, [&f, k] { makrohinzufuegen(f, M, k); });
+    QObject::connect(u.hinzufuegen, &QAction::triggered, u.hinzufuegen, [k] { makrohinzufuegen(M, k); });
     // The 51st submenu is refused: the menu's item goes grey.
     if (k >= makrountermenuemaximum)
-        aktionaktivieren(f, QStringLiteral("NeueGruppeerstellen%1").arg(M), false);
+        aktionaktivieren(QStringLiteral("NeueGruppeerstellen%1").arg(M), false);
 }
 
-template <int M> void DiesesMenentfernenClick(TFenster &f)
+template <int M> void DiesesMenentfernenClick()
 {
     TMakromenues &z = makromenues;
-    QAction *eintrag = finden<QAction>(f, QStringLiteral("DiesesMenentfernen%1").arg(M));
+    QAction *eintrag = finden<QAction>(QStringLiteral("DiesesMenentfernen%1").arg(M));
     if (!z.markiert[M]) {
         meldungzeigen(QStringLiteral("Dieses Menü ist zum Löschen markiert und wird beim nächsten Neustart entfernt."),
                       Meldungsart::Information, KnopfOk);
@@ -217,13 +217,13 @@ template <int M> void DiesesMenentfernenClick(TFenster &f)
     }
 }
 
-template void NeueGruppeerstellenClick<1>(TFenster &);
-template void NeueGruppeerstellenClick<2>(TFenster &);
-template void NeueGruppeerstellenClick<3>(TFenster &);
-template void NeueGruppeerstellenClick<4>(TFenster &);
-template void NeueGruppeerstellenClick<5>(TFenster &);
-template void DiesesMenentfernenClick<1>(TFenster &);
-template void DiesesMenentfernenClick<2>(TFenster &);
-template void DiesesMenentfernenClick<3>(TFenster &);
-template void DiesesMenentfernenClick<4>(TFenster &);
-template void DiesesMenentfernenClick<5>(TFenster &);
+template void NeueGruppeerstellenClick<1>();
+template void NeueGruppeerstellenClick<2>();
+template void NeueGruppeerstellenClick<3>();
+template void NeueGruppeerstellenClick<4>();
+template void NeueGruppeerstellenClick<5>();
+template void DiesesMenentfernenClick<1>();
+template void DiesesMenentfernenClick<2>();
+template void DiesesMenentfernenClick<3>();
+template void DiesesMenentfernenClick<4>();
+template void DiesesMenentfernenClick<5>();

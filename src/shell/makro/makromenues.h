@@ -6,23 +6,21 @@
 
 #include <QString>
 
-class TFenster;
-
 constexpr int makromenuemaximum = 5;
 constexpr int makrountermenuemaximum = 50;
 constexpr int makroeintragmaximum = 50;
 
 // After the menu bar is built: the user menus M11 .. M51 hidden.
-void makromenuesanlegen(TFenster &fenster);
+void makromenuesanlegen();
 
 // After the settings are read: "Autostart Makro entfernen" enabled exactly
 // when they name an autostart macro.
-void autostartmenuefolgen(TFenster &fenster);
+void autostartmenuefolgen();
 
-void Editor1Click(TFenster &fenster);
-void Makroausfhren1Click(TFenster &fenster);
-void AutostartMakros1Click(TFenster &fenster);
-void Autostartmakroentfernen1Click(TFenster &fenster);
-void NeuesMenerstellen1Click(TFenster &fenster);
-template <int M> void NeueGruppeerstellenClick(TFenster &fenster);
-template <int M> void DiesesMenentfernenClick(TFenster &fenster);
+void Editor1Click();
+void Makroausfhren1Click();
+void AutostartMakros1Click();
+void Autostartmakroentfernen1Click();
+void NeuesMenerstellen1Click();
+template <int M> void NeueGruppeerstellenClick();
+template <int M> void DiesesMenentfernenClick();
