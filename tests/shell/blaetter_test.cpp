@@ -108,7 +108,7 @@ TEST_F(BlaetterTest, NeuesBlattWirdAktivUndZeigtMenueUndBlattleiste)
     EXPECT_TRUE(blattpanelsichtbar());
     EXPECT_EQ(feld("Edit2"), QStringLiteral("2"));
     EXPECT_EQ(beschriftung("Label74"), QStringLiteral("/ 2"));
-    EXPECT_EQ(fenster->Panel24->text(), QStringLiteral("Schnitt  420*297 mm"));
+    EXPECT_EQ(fenster->ansicht().Panel24->text(), QStringLiteral("Schnitt  420*297 mm"));
 
     // Cancelled: nothing is added.
     {
@@ -250,16 +250,16 @@ TEST_F(BlaetterTest, KlickAufDasBlattpanelBearbeitetDasAktiveBlatt)
     neuesblatt(QStringLiteral("Alt"), "RadioButton6");
     {
         Formskript formen{blattdialog(QStringLiteral("Neu"), "RadioButton5")}; // A4 portrait
-        QTest::mouseClick(fenster->Panel24, Qt::LeftButton);
+        QTest::mouseClick(fenster->ansicht().Panel24, Qt::LeftButton);
         EXPECT_EQ(formen.formen().size(), 1);
     }
     EXPECT_EQ(global.blattnamen[2], QStringLiteral("Neu"));
     EXPECT_EQ(global.blatttabelle[2], (tblattdaten{blattmittex(210), blattmittey(297), 210, 297}));
-    EXPECT_EQ(fenster->Panel24->text(), QStringLiteral("Neu  210*297 mm"));
+    EXPECT_EQ(fenster->ansicht().Panel24->text(), QStringLiteral("Neu  210*297 mm"));
     // Another button opens nothing.
     {
         Formskript formen;
-        QTest::mouseClick(fenster->Panel24, Qt::RightButton);
+        QTest::mouseClick(fenster->ansicht().Panel24, Qt::RightButton);
         EXPECT_TRUE(formen.formen().isEmpty());
     }
 }
@@ -274,7 +274,7 @@ TEST_F(BlaetterTest, BearbeitenBenenntDasAktiveBlattUm)
     EXPECT_EQ(global.blattnamen[2], QStringLiteral("Neu"));
     EXPECT_EQ(global.blatttabelle[2], (tblattdaten{blattmittex(210), blattmittey(297), 210, 297}));
     EXPECT_EQ(eintrag(2)->text(), QStringLiteral("Neu     210 * 297"));
-    EXPECT_EQ(fenster->Panel24->text(), QStringLiteral("Neu  210*297 mm"));
+    EXPECT_EQ(fenster->ansicht().Panel24->text(), QStringLiteral("Neu  210*297 mm"));
     EXPECT_EQ(global.blattmodus, 0);
 
     // Cancelled: the name stays.

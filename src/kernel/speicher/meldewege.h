@@ -222,6 +222,8 @@ public:
     // (1..60) of it while it is visible.
     virtual void ansichtenmanageraktualisieren() {}
     virtual void ansichtenmanagerzeilewaehlen(int /*zeile*/) {}
+    // The view manager shows the free view (no stored view) as current.
+    virtual void freieansichtwaehlen() {}
     // Refills the main window's layer list (names, active layer, scale) and
     // the file name and scale rows of the drawing information.
     virtual void ebenenlistefuellen() {}

@@ -29,10 +29,10 @@
 #include "platform/uhr.h"
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/ansicht/ansicht.h"
-#include "shell/ebenen/ansichtenmanager.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/fensterkomponenten.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "tools/zeichengeometrie.h"
 
 namespace {
@@ -92,14 +92,13 @@ void ganzpixelskalieren(double r)
 
 // The first tab "Freie Ansicht" and the view manager's entry of that name:
 // no stored view is shown as current.
-void freieansicht(TFenster &fenster)
+void freieansicht(TZeichnungsansicht &ansicht)
 {
-    if (fenster.ansicht().ansichtencontrol && fenster.ansicht().ansichtencontrol->count() > 0) {
-        const QSignalBlocker sperre(fenster.ansicht().ansichtencontrol);
-        fenster.ansicht().ansichtencontrol->setCurrentIndex(0);
+    if (ansicht.ansichtencontrol && ansicht.ansichtencontrol->count() > 0) {
+        const QSignalBlocker sperre(ansicht.ansichtencontrol);
+        ansicht.ansichtencontrol->setCurrentIndex(0);
     }
-    if (TProjektmanager *manager = projektmanager())
-        manager->freieansichtwaehlen();
+    meldewege().ebenenlisten->freieansichtwaehlen();
 }
 
 // The overview window is shown.
@@ -269,15 +268,15 @@ double gestuft(double z0, double faktor, bool hinein, const QWidget &flaechenwid
 
 // The two zooms by the menu step about the canvas centre; hinein: zoom in.
 // Zooming out at the outer limit moves nothing and redraws nothing.
-void mittezoomen(TFenster &fenster, bool hinein)
+void mittezoomen(TZeichnungsansicht &ansicht, bool hinein)
 {
     const Ansichtsmitnahme mitnahme;
-    const TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
+    const TZeichenflaeche &flaechenwidget = *ansicht.Zeichenflaeche;
     const double z0 = global.zoomfaktor;
     const double mittex = flaechenwidget.width() / 2.0 * z0 + speicher.ursprungx;
     const double mittey = flaechenwidget.height() / 2.0 * z0 + speicher.ursprungy;
     global.zoomfaktor = gestuft(z0, zoomschritt, hinein, flaechenwidget);
-    freieansicht(fenster);
+    freieansicht(ansicht);
     const double r = zoomverhaeltnis(z0, global.zoomfaktor);
     ganzpixelskalieren(r);
     flaeche.mausx = ganz32(flaeche.mausx * r);
@@ -285,7 +284,7 @@ void mittezoomen(TFenster &fenster, bool hinein)
     if (!hinein)
         global.teilbild = 0;
     if (hinein || global.zoomfaktor != z0)
-        fenster.ansicht().zentriere(mittex, mittey);
+        ansicht.zentriere(mittex, mittey);
     mitnahme.zurueck();
 }
 
@@ -293,22 +292,22 @@ void mittezoomen(TFenster &fenster, bool hinein)
 
 void TZeichnungsansicht::ansichtvergroessern()
 {
-    mittezoomen(fenster_, true);
+    mittezoomen(*this, true);
 }
 
 void TZeichnungsansicht::ansichtverkleinern()
 {
-    mittezoomen(fenster_, false);
+    mittezoomen(*this, false);
 }
 
 namespace {
 
 // The two zooms about the mouse pointer; hinein: zoom in by the factor.
-void mauszoomen(TFenster &fenster, double faktor, bool hinein)
+void mauszoomen(TZeichnungsansicht &ansicht, double faktor, bool hinein)
 {
     if (!(faktor > 0.0) || !std::isfinite(faktor))
         faktor = 1.0;
-    TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
+    TZeichenflaeche &flaechenwidget = *ansicht.Zeichenflaeche;
     const QPoint maus = flaechenwidget.mapFromGlobal(mauszeigerposition());
     flaeche.mausx = maus.x();
     flaeche.mausy = maus.y();
@@ -318,11 +317,11 @@ void mauszoomen(TFenster &fenster, double faktor, bool hinein)
 
     const Ansichtsmitnahme mitnahme;
     global.zoomfaktor = gestuft(z0, faktor, hinein, flaechenwidget);
-    freieansicht(fenster);
+    freieansicht(ansicht);
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     global.teilbild = 0;
     if (hinein || global.zoomfaktor != z0)
-        fenster.ansicht().zentriere(mx, my);
+        ansicht.zentriere(mx, my);
     mitnahme.zurueck();
 
     const double z1 = global.zoomfaktor;
@@ -336,12 +335,12 @@ void mauszoomen(TFenster &fenster, double faktor, bool hinein)
 
 void TZeichnungsansicht::mauspunktvergroessern(double faktor)
 {
-    mauszoomen(fenster_, faktor, true);
+    mauszoomen(*this, faktor, true);
 }
 
 void TZeichnungsansicht::mauspunktverkleinern(double faktor)
 {
-    mauszoomen(fenster_, faktor, false);
+    mauszoomen(*this, faktor, false);
 }
 
 void TZeichnungsansicht::zentriere(double x, double y)
@@ -401,7 +400,7 @@ void TZeichnungsansicht::ausschnitteinpassen(double x1, double y1, double x2, do
     ganzpixelskalieren(zoomverhaeltnis(z0, global.zoomfaktor));
     rollbalkensetzen();
     mitnahme.zurueck();
-    freieansicht(fenster_);
+    freieansicht(*this);
 }
 
 void TZeichnungsansicht::ausdehnungeinpassen(bool aktiveebene)
@@ -474,13 +473,13 @@ void TZeichnungsansicht::rollbalkensetzen()
 
 namespace {
 
-void bildverschieben(TFenster &fenster, int dx, int dy)
+void bildverschieben(TZeichnungsansicht &ansicht, int dx, int dy)
 {
     // The picture moves by (-dx, -dy): what was at (dx, dy) comes to (0, 0).
-    QImage &bild = flaeche.schnellerrefresh == 1 ? fenster.ansicht().hintergrundbild
-                                                  : fenster.ansicht().Zeichenflaeche->bildschirmbild;
-    const int breite = std::min(fenster.ansicht().Zeichenflaeche->width(), bild.width());
-    const int hoehe = std::min(fenster.ansicht().Zeichenflaeche->height(), bild.height());
+    QImage &bild = flaeche.schnellerrefresh == 1 ? ansicht.hintergrundbild
+                                                  : ansicht.Zeichenflaeche->bildschirmbild;
+    const int breite = std::min(ansicht.Zeichenflaeche->width(), bild.width());
+    const int hoehe = std::min(ansicht.Zeichenflaeche->height(), bild.height());
     if (bild.depth() != 32 || std::abs(dx) >= breite || std::abs(dy) >= hoehe)
         return;
     const size_t bytes = size_t(breite - std::abs(dx)) * 4;
@@ -496,48 +495,48 @@ void bildverschieben(TFenster &fenster, int dx, int dy)
             zeile(y, y + dy);
     }
     if (flaeche.schnellerrefresh != 1)
-        fenster.ansicht().Zeichenflaeche->anzeigen();
+        ansicht.Zeichenflaeche->anzeigen();
 }
 
 // Steps 10.2 to 10.7 of both change handlers: the picture moves by the
 // whole pixels the origin moved, and only the uncovered strip is rendered;
 // a full redraw where a partial one would be wrong.
-void rollneuzeichnen(TFenster &fenster, bool xachse, int32_t altpixel)
+void rollneuzeichnen(TZeichnungsansicht &ansicht, bool xachse, int32_t altpixel)
 {
     const double z = global.zoomfaktor;
     const int32_t neupixelx = ganz32(speicher.ursprungx / z);
     const int32_t neupixely = ganz32(speicher.ursprungy / z);
     const int32_t d = (xachse ? neupixelx : neupixely) - altpixel;
     transparenzpruefen(Zeichenziel::zeichenflaeche);
-    const bool schraffuren = global.schraffurensichtbar != 0 && fenster.komponenteaktiv(QStringLiteral("Schraffuren2"));
+    const bool schraffuren = global.schraffurensichtbar != 0 && ansicht.fenster().komponenteaktiv(QStringLiteral("Schraffuren2"));
     if (schraffuren || objektfarben.transparenzvorhanden == 1 ||
         (d != 0 && uebersichtsichtbar() && flaeche.schnellerrefresh == 0)) {
         global.teilbild = 0;
-        fenster.ansicht().Figurzeichnen();
+        ansicht.Figurzeichnen();
         return;
     }
     if (d == 0)
         return;
-    const int32_t w = fenster.ansicht().Zeichenflaeche->width(), h = fenster.ansicht().Zeichenflaeche->height();
+    const int32_t w = ansicht.Zeichenflaeche->width(), h = ansicht.Zeichenflaeche->height();
     Pixelrechteck streifen;
     if (xachse)
         streifen = d > 0 ? Pixelrechteck{w - d, 0, w, h} : Pixelrechteck{0, 0, -d, h};
     else
         streifen = d > 0 ? Pixelrechteck{0, h - d, w, h} : Pixelrechteck{0, 0, w, -d};
-    bildverschieben(fenster, xachse ? d : 0, xachse ? 0 : d);
+    bildverschieben(ansicht, xachse ? d : 0, xachse ? 0 : d);
     global.neuzeichenbereich = {streifen.links + neupixelx, streifen.oben + neupixely, streifen.rechts + neupixelx,
                                 streifen.unten + neupixely};
     global.teilbild = 1;
     const bool teilweise = zeichenhilfeneinstellungen.bildaufbauoptimiert != 0;
-    fenster.ansicht().Figurzeichnen();
+    ansicht.Figurzeichnen();
     // The partial redraw copies only the strip; the picture moved in the
     // back buffer reaches the rest of the surface with one more copy.
     if (teilweise && flaeche.schnellerrefresh == 1)
-        fenster.ansicht().rueckpufferzeigen();
+        ansicht.rueckpufferzeigen();
 }
 
 // One change handler; xachse: the horizontal bar.
-void rollbalkengeaendert(TFenster &fenster, bool xachse)
+void rollbalkengeaendert(TZeichnungsansicht &ansicht, bool xachse)
 {
     const bool w310 = global.funktion == 310;
     const Werkzeug310 gemerkt310 = Werkzeug310::merken();
@@ -547,8 +546,8 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
     achseumrechnen(xachse, true);
     const Leihgabe startwinkel(global.startwinkel), endwinkel(global.endwinkel);
 
-    const TRollbalken &balken = xachse ? *fenster.ansicht().hscrollbar : *fenster.ansicht().vscrollbar;
-    const TZeichenflaeche &flaechenwidget = *fenster.ansicht().Zeichenflaeche;
+    const TRollbalken &balken = xachse ? *ansicht.hscrollbar : *ansicht.vscrollbar;
+    const TZeichenflaeche &flaechenwidget = *ansicht.Zeichenflaeche;
     const double sicht = (xachse ? flaechenwidget.width() : flaechenwidget.height()) * global.zoomfaktor;
     const double grenze = (xachse ? global.zeichnungsbreite : global.zeichnungshoehe) - sicht;
     ursprung = balken.position();
@@ -557,8 +556,8 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
 
     achseumrechnen(xachse, false);
     if (flaeche.rollbalkenintern != 1) {
-        freieansicht(fenster);
-        rollneuzeichnen(fenster, xachse, altpixel);
+        freieansicht(ansicht);
+        rollneuzeichnen(ansicht, xachse, altpixel);
     }
     if (w310)
         gemerkt310.zurueck();
@@ -568,7 +567,7 @@ void rollbalkengeaendert(TFenster &fenster, bool xachse)
 
 void TZeichnungsansicht::hScrollBarChange()
 {
-    rollbalkengeaendert(fenster_, true);
+    rollbalkengeaendert(*this, true);
 }
 
 void TZeichnungsansicht::vScrollBarChange()
@@ -578,14 +577,15 @@ void TZeichnungsansicht::vScrollBarChange()
         flaeche.rollbalkenintern = 0;
         return;
     }
-    rollbalkengeaendert(fenster_, false);
+    rollbalkengeaendert(*this, false);
 }
 
 // --- The mouse wheel --------------------------------------------------------
 
 void TZeichnungsansicht::mausradbewegt(bool vorwaerts)
 {
-    if (flaeche.panaktiv != 0 || !fenster_.dummy || !fenster_.dummy->hasFocus())
+    const auto *fokusfeld = fenster_.komponente<QLineEdit>(QStringLiteral("dummy"));
+    if (flaeche.panaktiv != 0 || !fokusfeld || !fokusfeld->hasFocus())
         return;
     static constexpr double faktoren[] = {1.0, 1.05, 1.2, 1.414, 1.6, 1.8};
     // Wheel messages within 5 ms of the end of the last wheel action are dropped.
@@ -601,7 +601,7 @@ void TZeichnungsansicht::mausradbewegt(bool vorwaerts)
             else
                 mauspunktverkleinern(faktor);
         }
-        fenster_.pause(1);
+        meldewege().fortschritt->pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();
         flaeche.rollbalkenintern = 0;
@@ -611,7 +611,7 @@ void TZeichnungsansicht::mausradbewegt(bool vorwaerts)
         const int32_t schritt = ganz32(Zeichenflaeche->height() * global.zoomfaktor / 8.0);
         if (frei)
             vscrollbar->positionsetzen(vscrollbar->position() + (vorwaerts ? schritt : -schritt));
-        fenster_.pause(1);
+        meldewege().fortschritt->pause(1);
         global.mausstopp = 1;
         flaeche.mausradzeit = laufzeitms();
     }

@@ -10,7 +10,6 @@
 #include "platform/leinwand.h"
 #include "platform/mauszeiger.h"
 #include "platform/runden.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/ansicht/zeichnungsansicht.h"
@@ -53,17 +52,6 @@ void TZeichnungsansicht::cursorclip(bool an)
     // While typed values are awaited the pointer's position never ends the mode.
     if (global.tastatureingabe == 1)
         flaeche.cursorbereich = ganzerbildschirm();
-}
-
-void TFenster::MainWindowMouseLeave()
-{
-    ansicht().cursorclip(false);
-}
-
-void TFenster::leaveEvent(QEvent *event)
-{
-    QMainWindow::leaveEvent(event);
-    MainWindowMouseLeave();
 }
 
 void TZeichnungsansicht::marker(double x, double y)

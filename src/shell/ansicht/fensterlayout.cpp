@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/fensterkomponenten.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "platform/leinwandbild.h"
 #include "styles/linienstile.h"
-#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/lineale.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -93,17 +92,19 @@ void seitenleisteanmelden(int rang, Seitenleiste &leiste)
     leisten.insert(stelle, {rang, &leiste});
 }
 
-TZeichnungsansicht::TZeichnungsansicht(TFenster &fenster) : QObject(&fenster), fenster_(fenster)
+TZeichnungsansicht::TZeichnungsansicht(Fensterkomponenten &fenster)
+    : QObject(fenster.hauptfenster()), fenster_(fenster)
 {
     Zeichnungsansicht = this;
     flaechenaufbauen();
-    linealeanlegen(*this, fenster);
+    linealeanlegen(*this, *fenster.hauptfenster());
 }
 
 void TZeichnungsansicht::flaechenaufbauen()
 {
-    auto *bereich = new Groessenpanel("Zeichenbereich", &fenster_);
-    fenster_.setCentralWidget(bereich);
+    QMainWindow &fenster = *fenster_.hauptfenster();
+    auto *bereich = new Groessenpanel("Zeichenbereich", &fenster);
+    fenster.setCentralWidget(bereich);
     Zeichenflaeche = new TZeichenflaeche(bereich);
 
     linealobenpanel = new QWidget(bereich);
@@ -115,7 +116,7 @@ void TZeichnungsansicht::flaechenaufbauen()
     lineallinkspanel->resize(linealdicke, 100);
     lineallinkspanel->hide();
 
-    const int dicke = fenster_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int dicke = fenster.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     auto *vpanel = new Groessenpanel("vscrollpanel", bereich);
     vscrollpanel = vpanel;
     vscrollbar = new TRollbalken(Qt::Vertical, vpanel);
@@ -166,12 +167,6 @@ void TZeichnungsansicht::flaechenaufbauen()
 
     Zeichenbereich = bereich;
     bereich->groessegeaendert = [this] { FormResize(); };
-}
-
-void TFenster::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    ansicht().FormResize();
 }
 
 void TZeichnungsansicht::hscrollpanelResize()
@@ -252,16 +247,23 @@ void TZeichnungsansicht::FormResize()
         linealobenpanel->resize(Zeichenflaeche->width() + v.width() + lineallinkspanel->width(),
                                 linealobenpanel->height());
         lineallinkspanel->resize(lineallinkspanel->width(), Zeichenflaeche->height() + h.height());
-        linealeinsetzen(&fenster_, linealobenpanel, "Linealoben");
-        linealeinsetzen(&fenster_, lineallinkspanel, "Lineallinks");
+        linealeinsetzen(fenster_.hauptfenster(), linealobenpanel, "Linealoben");
+        linealeinsetzen(fenster_.hauptfenster(), lineallinkspanel, "Lineallinks");
     }
 
     Eckpanel->setGeometry(v.left(), h.top(), v.width(), h.height());
     Zeichenflaeche->update();
 
-    const bool niedrig = fenster_.height() < niedrigesfenster;
+    const bool niedrig = fenster_.hauptfenster()->height() < niedrigesfenster;
     for (QWidget *abstand : {Panel2, Panel14, Panel4})
         abstand->setVisible(!niedrig);
+}
+
+QLabel *TZeichnungsansicht::massstabpanel() const
+{
+    // Looked up inside the layer bar: dialogs have panels of that name too.
+    auto *leiste = fenster_.komponente<QWidget>(QStringLiteral("Panel3"));
+    return leiste ? leiste->findChild<QLabel *>(QStringLiteral("Panel1")) : nullptr;
 }
 
 void TZeichnungsansicht::zeichenflaechezeigen()
@@ -275,7 +277,7 @@ void TZeichnungsansicht::zeichenflaechezeigen()
     // The scale panel appears with the first drawing area of the run.
     if (flaeche.massstabpanelgezeigt == 0) {
         flaeche.massstabpanelgezeigt = 1;
-        if (QLabel *massstab = massstabpanel(fenster_))
+        if (QLabel *massstab = massstabpanel())
             massstab->show();
     }
     meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();

@@ -40,7 +40,7 @@
 #include "shell/ansicht/cursorhilfen.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/fensterkomponenten.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "shell/ansicht/zeichnungsansicht.h"
 
@@ -175,12 +175,12 @@ void TZeichnungsansicht::rueckpufferleeren()
 void TZeichnungsansicht::neuzeichnenanlegen()
 {
     // The status panel of the current sheet.
-    QLabel *&blattpanel = fenster_.Panel24;
-    blattpanel = fenster_.komponente<QLabel>(QStringLiteral("Panel24"));
-    if (!blattpanel) {
-        blattpanel = new QLabel(fenster_.statusBar());
-        blattpanel->setObjectName(QStringLiteral("Panel24"));
-        fenster_.statusBar()->addPermanentWidget(blattpanel);
+    Panel24 = fenster_.komponente<QLabel>(QStringLiteral("Panel24"));
+    if (!Panel24) {
+        QStatusBar *status = fenster_.hauptfenster()->statusBar();
+        Panel24 = new QLabel(status);
+        Panel24->setObjectName(QStringLiteral("Panel24"));
+        status->addPermanentWidget(Panel24);
     }
 
     Zeichenflaeche->beimfreilegen = [this] { ZeichenflaechePaint(); };
@@ -219,7 +219,7 @@ void TZeichnungsansicht::blattbeschriftungsetzen()
 {
     const int32_t blatt = global.aktuellesblatt;
     const QString name = blatt >= 1 && blatt <= blattmaximum ? global.blattnamen[blatt] : QString();
-    fenster_.Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
+    Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
                      QString::number(global.blatthoehe) + QStringLiteral(" mm"));
 }
 
@@ -317,8 +317,8 @@ void TZeichnungsansicht::Figurzeichnen()
         if (global.rastersichtbar == 1)
             rasterzeichnen();
         if (global.zeitmessung == 1)
-            fenster_.statusanzeige->setText(QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') +
-                                            QStringLiteral(" s"));
+            meldewege().fortschritt->statustextsetzen(
+                QLocale().toString((laufzeitms() - beginn) / 1000.0, 'g') + QStringLiteral(" s"));
         if (flaeche.schnellerrefresh == 0)
             auswahlueberlagern();
         xorstiftsetzen(flaechenleinwand);

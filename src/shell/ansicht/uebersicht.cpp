@@ -24,6 +24,7 @@
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/linealteilung.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 namespace {
 
@@ -42,13 +43,14 @@ struct Bereich
 // The overview of the main window, when it has been made.
 TUebersicht *uebersichtsuchen()
 {
-    return Fenster ? Fenster->findChild<TUebersicht *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QMainWindow *fenster = Zeichnungsansicht ? Zeichnungsansicht->fenster().hauptfenster() : nullptr;
+    return fenster ? fenster->findChild<TUebersicht *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QSize flaechengroesse()
 {
-    if (Fenster && Fenster->ansicht().Zeichenflaeche)
-        return Fenster->ansicht().Zeichenflaeche->size();
+    if (Zeichnungsansicht && Zeichnungsansicht->Zeichenflaeche)
+        return Zeichnungsansicht->Zeichenflaeche->size();
     return QSize(global.zeichenflaechenbreite, global.zeichenflaechenhoehe);
 }
 
@@ -59,8 +61,8 @@ TUebersicht::TUebersicht(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Windo
     setObjectName(QStringLiteral("Uebersicht"));
     setWindowTitle(QStringLiteral("Zeichnungsübersicht"));
     ausschnitteinpassen = [](double x1, double y1, double x2, double y2) {
-        if (Fenster)
-            Fenster->ansicht().ausschnitteinpassen(x1, y1, x2, y2);
+        if (Zeichnungsansicht)
+            Zeichnungsansicht->ausschnitteinpassen(x1, y1, x2, y2);
     };
 
     Panel1 = new QWidget(this);
@@ -335,8 +337,7 @@ void TUebersicht::PaintBox1MouseMove(QPoint position)
 {
     if (ziehen_ == Ziehen::keins)
         return;
-    if (Fenster)
-        meldewege().werkzeugstart->cursormodusbeenden();
+    meldewege().werkzeugstart->cursormodusbeenden();
     Leinwand &flaeche = PaintBox1->leinwand();
     flaeche.stiftstilsetzen(Stiftstil::punkt);
     if (letzter_ != QPoint(-1, -1))
@@ -351,8 +352,7 @@ void TUebersicht::PaintBox1MouseUp(QPoint position)
     if (ziehen_ == Ziehen::keins)
         return;
     PaintBox1->setCursor(Qt::ArrowCursor);
-    if (Fenster)
-        Fenster->wartecursor(true);
+    meldewege().fortschritt->wartecursor(true);
     const bool gezogen = letzter_ != QPoint(-1, -1);
     if (ziehen_ == Ziehen::rahmen) {
         Leinwand &flaeche = PaintBox1->leinwand();
@@ -365,19 +365,16 @@ void TUebersicht::PaintBox1MouseUp(QPoint position)
         speicher.ursprungy = pixelrunden((rahmenoben_ + d.y()) * zoom + ursprungy);
         meldewege().zeichnung->rollbalkensetzen();
     }
-    if (Fenster)
-        Fenster->wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     if (ziehen_ == Ziehen::zoomrechteck) {
         ziehen_ = Ziehen::keins;
         if (std::abs(position.x() - start_.x()) < 2 || std::abs(position.y() - start_.y()) < 2)
             return;
-        if (Fenster)
-            Fenster->wartecursor(true);
+        meldewege().fortschritt->wartecursor(true);
         if (ausschnitteinpassen)
             ausschnitteinpassen(start_.x() * zoom + ursprungx, start_.y() * zoom + ursprungy,
                                 position.x() * zoom + ursprungx, position.y() * zoom + ursprungy);
-        if (Fenster)
-            Fenster->wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
     }
     ziehen_ = Ziehen::keins;
     // The picture removes the rubber band; the red rectangle stays while the
@@ -401,8 +398,7 @@ void TUebersicht::FormShow()
 
 void TUebersicht::FormActivate()
 {
-    if (Fenster)
-        meldewege().werkzeugstart->cursormodusbeenden();
+    meldewege().werkzeugstart->cursormodusbeenden();
     if (!geradegezeigt_)
         PaintBox1Paint();
 }
@@ -416,9 +412,9 @@ void TUebersicht::FormDeactivate()
 
 void TUebersicht::FormClose()
 {
-    if (Fenster) {
-        Fenster->komponentemarkieren(QStringLiteral("GesamterPlan1"), false);
-        Fenster->komponentemarkieren(QStringLiteral("ToolButton143"), false);
+    if (Zeichnungsansicht) {
+        Zeichnungsansicht->fenster().komponentemarkieren(QStringLiteral("GesamterPlan1"), false);
+        Zeichnungsansicht->fenster().komponentemarkieren(QStringLiteral("ToolButton143"), false);
     }
     flaeche.uebersichtoffen = 0;
     flaeche.mausklickignorieren = 0;

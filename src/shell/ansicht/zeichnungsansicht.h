@@ -19,7 +19,8 @@ class QTabBar;
 class QTimer;
 class QWidget;
 class TBildflaeche;
-class TFenster;
+class Fensterkomponenten;
+class QLabel;
 class TRollbalken;
 class TZeichenflaeche;
 
@@ -43,8 +44,10 @@ class TZeichnungsansicht : public QObject, public Zeichnungsanzeige
     Q_OBJECT
 public:
     // Makes the drawing area as the window's central widget.
-    explicit TZeichnungsansicht(TFenster &fenster);
+    explicit TZeichnungsansicht(Fensterkomponenten &fenster);
     ~TZeichnungsansicht() override;
+    // The window that holds the view.
+    Fensterkomponenten &fenster() const { return fenster_; }
 
     TZeichenflaeche *Zeichenflaeche = nullptr;
     // The container of the drawing area (the central widget): the ruler and
@@ -58,6 +61,7 @@ public:
     TRollbalken *hscrollbar = nullptr;    // positions = ursprungx, 0..10000
     QWidget *Eckpanel = nullptr;          // corner between the scroll bars
     QWidget *Ansichtenpanel = nullptr;    // the view tab bar, 22 pixels high
+    QLabel *Panel24 = nullptr;            // status panel: current sheet's name and size
     QTabBar *ansichtencontrol = nullptr;  // tab 0 "Freie Ansicht"
     // Spacers of the tool-family column, hidden in windows lower than 800 pixels.
     QWidget *Panel2 = nullptr, *Panel14 = nullptr, *Panel4 = nullptr;
@@ -78,6 +82,8 @@ public:
     // Shows the drawing area with its bars and, when switched on, the
     // rulers; the display buttons follow their settings.
     void zeichenflaechezeigen();
+    // The scale panel "Panel1" of the layer bar (null before it exists).
+    QLabel *massstabpanel() const;
     // Cursor mode over the surface on or off.
     void cursorclip(bool an) override;
     // Point marker of the rubber bands at (x, y) drawing units from the origin.
@@ -173,7 +179,7 @@ private:
     void hscrollpanelResize();
     void vscrollpanelResize();
 
-    TFenster &fenster_;
+    Fensterkomponenten &fenster_;
 };
 
 // The view of the main window (null while there is none, and while the

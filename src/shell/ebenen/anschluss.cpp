@@ -121,6 +121,11 @@ public:
         if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
             manager->refresh();
     }
+    void freieansichtwaehlen() override
+    {
+        if (TProjektmanager *manager = projektmanager())
+            manager->freieansichtwaehlen();
+    }
     void ansichtenmanagerzeilewaehlen(int zeile) override
     {
         if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())

@@ -33,8 +33,8 @@ void blattstatussetzen(TFenster &f)
 {
     const int32_t blatt = global.aktuellesblatt;
     const QString name = blatt >= 1 && blatt <= blattmaximum ? global.blattnamen[blatt] : QString();
-    if (f.Panel24)
-        f.Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
+    if (f.ansicht().Panel24)
+        f.ansicht().Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
                            QString::number(global.blatthoehe) + QStringLiteral(" mm"));
 }
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -100,7 +101,7 @@ TFenster::~TFenster()
 
 void TFenster::steuerelementeanlegen()
 {
-    ansicht_ = new TZeichnungsansicht(*this);
+    ansicht_ = new TZeichnungsansicht(*raumseite_);
     // The smallest size the window can be dragged to.
     setMinimumSize(640, 453);
 
@@ -468,6 +469,23 @@ void TFenster::startstufen()
     } catch (const std::exception &) {
         shell.ersterstartheute = 0;
     }
+}
+
+void TFenster::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    ansicht().FormResize();
+}
+
+void TFenster::MainWindowMouseLeave()
+{
+    ansicht().cursorclip(false);
+}
+
+void TFenster::leaveEvent(QEvent *event)
+{
+    QMainWindow::leaveEvent(event);
+    MainWindowMouseLeave();
 }
 
 void TFenster::showEvent(QShowEvent *event)

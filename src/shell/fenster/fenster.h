@@ -86,7 +86,6 @@ public:
 
 
     // --- Redraw and painting (the surface's paint handler, its timers) ---
-    QLabel *Panel24 = nullptr;          // status panel: current sheet's name and size
     // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
     // help topics the menu table shows): one undo step with a full redraw.
     void ToolButton21Click();

@@ -1,39 +1,23 @@
-// The main window as the shell's rooms see it: its components (menu items
-// and controls) by name, the command state, the on-demand forms, help, the
-// file services, the window as the host of dialogs, tool bars and menus, and
-// the drawing view. The window installs its side when it is made; before
+// The main window as the shell's rooms see it: its components by name and
+// the window as host of dialogs, tool bars and menus (Fensterkomponenten),
+// the command state, the on-demand forms, help, the file services and the
+// drawing view. The window installs its side when it is made; before
 // that, and in tests without a window, every call does nothing and every
 // lookup finds nothing. The drawing, the progress gauges, the tools and the
 // selection are reached through the registry (meldewege()), not from here.
 #pragma once
 
-#include <QMainWindow>
 #include <QString>
-#include <type_traits>
 
-class QAction;
-class QObject;
+#include "shell/ansicht/fensterkomponenten.h"
+
 class QWidget;
 class TZeichnungsansicht;
 
-class Raumfenster
+class Raumfenster : public Fensterkomponenten
 {
 public:
-    virtual ~Raumfenster() = default;
-
-    // --- Components and the command state ---
-    // The menu item of that name; null when it does not exist.
-    virtual QAction *befehl(const QString & /*name*/) const { return nullptr; }
-    // Enables, shows or checks a component of either kind; unknown names are ignored.
-    virtual void komponenteaktivieren(const QString & /*name*/, bool /*an*/) {}
-    virtual void komponentesichtbar(const QString & /*name*/, bool /*an*/) {}
-    virtual void komponentemarkieren(const QString & /*name*/, bool /*an*/) {}
-    virtual bool komponenteaktiv(const QString & /*name*/) const { return false; }
-    // The menu item, else the menu, else the control of that name; null when none.
-    virtual QObject *komponentesuchen(const QString & /*name*/) const { return nullptr; }
-    // The first object of class T and that name inside the window, as
-    // findChild finds it, through the window's index of its components.
-    template <class T> T *komponente(const QString &name) const;
+    // --- The command state ---
     // The editing commands follow the active layer's protection again.
     virtual void befehlsstandauffrischen() {}
     // The main menu and the shortcuts are locked while a field takes typing.
@@ -62,25 +46,10 @@ public:
     virtual void ringspeicher(const QString & /*datei*/) {}
 
     // --- The window itself ---
-    // The main window as parent of dialogs and host of tool bars, menu bar and
-    // status line; null without a window.
-    virtual QMainWindow *hauptfenster() const { return nullptr; }
     // The drawing view. Only a command of a shown window asks for it.
     TZeichnungsansicht &ansicht() const;
     // The same for a routine that also runs without a window: null then.
     virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
-
-protected:
-    // The window's index of its components: the first object of a name (for
-    // actions or widgets); gehalten is false when the name is not indexed.
-    virtual QObject *verzeichnet(const QString & /*name*/, bool /*aktion*/, bool &gehalten) const
-    {
-        gehalten = false;
-        return nullptr;
-    }
-    // A name found by search goes into the index (erstes: the object when
-    // the index may hand it out for any class).
-    virtual void nachtragen(const QString & /*name*/, bool /*aktion*/, QObject * /*erstes*/) const {}
 };
 
 // The window side installed last and still there (a do-nothing one when none is).
@@ -88,32 +57,3 @@ Raumfenster &raumfenster();
 // A window side is installed while its window takes part in the program.
 void raumfensteranmelden(Raumfenster &seite);
 void raumfensterabmelden(Raumfenster &seite);
-
-template <class T> T *Raumfenster::komponente(const QString &name) const
-{
-    QMainWindow *wurzel = hauptfenster();
-    if (!wurzel)
-        return nullptr;
-    constexpr bool aktion = std::is_base_of_v<QAction, T>;
-    if (name.isEmpty())
-        return wurzel->findChild<T *>(name);
-    if constexpr (aktion || std::is_base_of_v<QWidget, T>) {
-        bool gehalten = false;
-        QObject *gefunden = verzeichnet(name, aktion, gehalten);
-        if (gehalten) {
-            T *k = nullptr;
-            if constexpr (QtPrivate::HasQ_OBJECT_Macro<T>::Value)
-                k = qobject_cast<T *>(gefunden);
-            else
-                k = dynamic_cast<T *>(gefunden);
-            return k ? k : wurzel->findChild<T *>(name);
-        }
-        // Not in the index: the search answers, and when it finds one the
-        // index learns the first of that name.
-        T *k = wurzel->findChild<T *>(name);
-        if (k)
-            nachtragen(name, aktion, std::is_same_v<T, QAction> || std::is_same_v<T, QWidget> ? k : nullptr);
-        return k;
-    }
-    return wurzel->findChild<T *>(name);
-}
