@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
 namespace {
@@ -52,39 +52,55 @@ private:
     std::vector<std::pair<QString, Ablagenehmer>> nehmer_;
 };
 
-Ablagenehmerliste *liste(TFenster &f, bool anlegen)
+Ablagenehmerliste *liste(bool anlegen)
 {
-    if (!f.ansicht().Zeichenflaeche)
+    TZeichenflaeche *flaeche = Zeichnungsansicht ? Zeichnungsansicht->Zeichenflaeche : nullptr;
+    if (!flaeche)
         return nullptr;
     auto *vorhanden =
-        f.ansicht().Zeichenflaeche->findChild<Ablagenehmerliste *>(listenname, Qt::FindDirectChildrenOnly);
+        flaeche->findChild<Ablagenehmerliste *>(listenname, Qt::FindDirectChildrenOnly);
     if (vorhanden || !anlegen)
         return vorhanden;
-    auto *neu = new Ablagenehmerliste(f.ansicht().Zeichenflaeche);
+    auto *neu = new Ablagenehmerliste(flaeche);
     ablagefilteranlegen(
-        *f.ansicht().Zeichenflaeche, [neu](const QMimeData *daten) { return neu->nehmer(daten) != nullptr; },
+        *flaeche, [neu](const QMimeData *daten) { return neu->nehmer(daten) != nullptr; },
         [neu](const QMimeData *daten, QPoint punkt) { neu->ablegen(*daten, punkt); });
     return neu;
 }
 
 } // namespace
 
-void ablageanmelden(TFenster &f, const QString &mimetyp, Ablagenehmer nehmer)
+void ablageanmelden(const QString &mimetyp, Ablagenehmer nehmer)
 {
-    if (Ablagenehmerliste *l = liste(f, true))
+    if (Ablagenehmerliste *l = liste(true))
         l->anmelden(mimetyp, std::move(nehmer));
 }
 
-bool ablageannehmbar(TFenster &f, const QMimeData &daten)
+bool ablageannehmbar(const QMimeData &daten)
 {
-    const Ablagenehmerliste *l = liste(f, false);
+    const Ablagenehmerliste *l = liste(false);
     return l && l->nehmer(&daten);
 }
 
-bool ablegen(TFenster &f, const QMimeData &daten, QPoint punkt)
+bool ablegen(const QMimeData &daten, QPoint punkt)
 {
-    const Ablagenehmerliste *l = liste(f, false);
+    const Ablagenehmerliste *l = liste(false);
     return l && l->ablegen(daten, punkt);
+}
+
+void ablageanmelden(TFenster &, const QString &mimetyp, Ablagenehmer nehmer)
+{
+    ablageanmelden(mimetyp, std::move(nehmer));
+}
+
+bool ablageannehmbar(TFenster &, const QMimeData &daten)
+{
+    return ablageannehmbar(daten);
+}
+
+bool ablegen(TFenster &, const QMimeData &daten, QPoint punkt)
+{
+    return ablegen(daten, punkt);
 }
 
 Ziehliste::Ziehliste(const QString &mimetyp, QWidget *eltern) : QListWidget(eltern), mimetyp_(mimetyp)

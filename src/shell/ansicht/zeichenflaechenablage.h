@@ -19,12 +19,16 @@ using Ablagenehmer = std::function<void(const QByteArray &daten, QPoint punkt)>;
 
 // Registers the taker of a MIME type on the window's drawing surface; a
 // second registration of the type replaces the first.
-void ablageanmelden(TFenster &f, const QString &mimetyp, Ablagenehmer nehmer);
+void ablageanmelden(const QString &mimetyp, Ablagenehmer nehmer);
 
 // Whether a taker is registered for one of the types the data carries.
-bool ablageannehmbar(TFenster &f, const QMimeData &daten);
+bool ablageannehmbar(const QMimeData &daten);
 // The drop of the data at the point of the surface: the taker of its first
 // registered type gets it. False when there is none.
+bool ablegen(const QMimeData &daten, QPoint punkt);
+// The same with the window (while callers still pass it).
+void ablageanmelden(TFenster &f, const QString &mimetyp, Ablagenehmer nehmer);
+bool ablageannehmbar(TFenster &f, const QMimeData &daten);
 bool ablegen(TFenster &f, const QMimeData &daten, QPoint punkt);
 
 // A list whose entries drag onto the drawing surface: a drag carries the

@@ -65,9 +65,10 @@ const Kontextzeile kontextzeilen[] = {
     {"Texteditieren1", "Text editieren", false},
 };
 
-QMenu *kontextmenu(TFenster &f)
+QMenu *kontextmenu()
 {
-    return f.findChild<QMenu *>(QStringLiteral("Kontextmenu"), Qt::FindDirectChildrenOnly);
+    QMainWindow *f = raumfenster().hauptfenster();
+    return f ? f->findChild<QMenu *>(QStringLiteral("Kontextmenu"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QAction *eintrag(QMenu &menue, const char *name)
@@ -148,14 +149,14 @@ void kontextmenueanlegen(TFenster &f)
             [&f](const QMimeData *daten, QPoint p) {
                 meldewege().werkzeugstart->clr();
                 eingabe.ziehsymbol = ablagedatei(daten);
-                ziehsymboleinsetzen(f);
-                ziehsymbolablegen(f, p.x(), p.y());
+                ziehsymboleinsetzen();
+                ziehsymbolablegen(p.x(), p.y());
             });
 }
 
-void kontextmenuanpassen(TFenster &f)
+void kontextmenuanpassen()
 {
-    QMenu *m = kontextmenu(f);
+    QMenu *m = kontextmenu();
     if (!m)
         return;
     const int32_t g = global.gewaehltesobjekt;
@@ -182,7 +183,7 @@ void kontextmenuanpassen(TFenster &f)
         zeigen(*m, "Texteditieren1", false);
         zeigen(*m, "N34", false);
         setzen(*m, "Drehen3", true);
-        f.komponenteaktivieren(QStringLiteral("Spiegeln1"), true);
+        raumfenster().komponenteaktivieren(QStringLiteral("Spiegeln1"), true);
         setzen(*m, "SpiegelnmitKopie1", true);
         return;
     }
@@ -210,13 +211,13 @@ void kontextmenuanpassen(TFenster &f)
     setzen(*m, "SpiegelnohneKopie1", drehbar);
 }
 
-void ziehsymboleinsetzen(TFenster &f)
+void ziehsymboleinsetzen()
 {
     if (eingabe.ziehsymbol.isEmpty())
         return;
     symboldatei.oeffnendateiname = eingabe.ziehsymbol;
     auswahlaufheben();
-    f.ansicht().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     symboldateilesen();
     auswahlauswerten();
     symbolmassstabanpassen();
@@ -243,8 +244,8 @@ void ziehsymboleinsetzen(TFenster &f)
                       eingabe.ziehwinkel);
         auswahlauswerten();
     }
-    if (f.ansicht().Zeichenflaeche)
-        xorstiftsetzen(f.ansicht().Zeichenflaeche->leinwand());
+    if (Leinwand *leinwand = meldewege().zeichnung->flaechenleinwand())
+        xorstiftsetzen(*leinwand);
     global.funktion = 119;
     eingabe.mausgezogen = 1;
     global.zweiterpunkt = 1;
@@ -252,7 +253,7 @@ void ziehsymboleinsetzen(TFenster &f)
     global.gummibandx = global.gummibandy = -1.0;
 }
 
-void ziehsymbolablegen(TFenster &f, int x, int y)
+void ziehsymbolablegen(int x, int y)
 {
     eingabe.ziehsymbol.clear();
     eingabe.mausgezogen = 0;
@@ -265,6 +266,21 @@ void ziehsymbolablegen(TFenster &f, int x, int y)
     auswahlauswerten();
     meldewege().werkzeugstart->pfeilaktiv();
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
-    f.ansicht().rahmenzeichnen();
+    meldewege().zeichnung->figurzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
+}
+
+void kontextmenuanpassen(TFenster &)
+{
+    kontextmenuanpassen();
+}
+
+void ziehsymboleinsetzen(TFenster &)
+{
+    ziehsymboleinsetzen();
+}
+
+void ziehsymbolablegen(TFenster &, int x, int y)
+{
+    ziehsymbolablegen(x, y);
 }

@@ -8,7 +8,7 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/linienstilposition.h"
 #include "render/linienstilbilder.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "styles/linienstile.h"
 
 namespace {
@@ -27,18 +27,18 @@ void listekopieren(const QComboBox *quelle, QComboBox &ziel)
 
 } // namespace
 
-void stiftlistekopieren(TFenster &fenster, QComboBox &ziel)
+void stiftlistekopieren(QComboBox &ziel)
 {
-    listekopieren(fenster.ComboBox9, ziel);
+    listekopieren(raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox9")), ziel);
 }
 
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende)
+void endenlistenkopieren(QComboBox &anfang, QComboBox &ende)
 {
-    listekopieren(fenster.komponente<QComboBox>(QStringLiteral("ComboBox27")), anfang);
-    listekopieren(fenster.komponente<QComboBox>(QStringLiteral("ComboBox28")), ende);
+    listekopieren(raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox27")), anfang);
+    listekopieren(raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox28")), ende);
 }
 
-void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien)
+void linienstillistekopieren(QComboBox &ziel, bool hilfslinien)
 {
     ziel.clear();
     if (hilfslinien) {
@@ -52,7 +52,7 @@ void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinie
     }
     // The main window's list holds the first styles with their pictures; the
     // dialog offers the whole list, so that every stored style has its place.
-    const auto *quelle = fenster.komponente<QComboBox>(QStringLiteral("ComboBox6"));
+    const auto *quelle = raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox6"));
     int p = 0;
     if (quelle) {
         ziel.setIconSize(quelle->iconSize());
@@ -76,3 +76,17 @@ void unterebenenlistekopieren(QComboBox &ziel)
     ziel.setEnabled(ziel.count() >= 2);
 }
 
+void stiftlistekopieren(TFenster &, QComboBox &ziel)
+{
+    stiftlistekopieren(ziel);
+}
+
+void endenlistenkopieren(TFenster &, QComboBox &anfang, QComboBox &ende)
+{
+    endenlistenkopieren(anfang, ende);
+}
+
+void linienstillistekopieren(TFenster &, QComboBox &ziel, bool hilfslinien)
+{
+    linienstillistekopieren(ziel, hilfslinien);
+}

@@ -7,12 +7,16 @@ class QComboBox;
 class TFenster;
 
 // Copies the main window's pen list into a dialog's list (items and pictures).
-void stiftlistekopieren(TFenster &fenster, QComboBox &ziel);
+void stiftlistekopieren(QComboBox &ziel);
 // Copies the main window's start-mark and end-mark lists into a dialog's two lists.
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende);
+void endenlistenkopieren(QComboBox &anfang, QComboBox &ende);
 // Fills a dialog's line-style list with the main window's styles, or with the
 // auxiliary-line styles (the five types 51..55 / 61..65) when hilfslinien.
-void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien);
+void linienstillistekopieren(QComboBox &ziel, bool hilfslinien);
 // Fills a dialog's sub-layer list with the active layer's sub-layer names
 // (position p = sub-layer p + 1); enabled only with at least two entries.
 void unterebenenlistekopieren(QComboBox &ziel);
+// The same with the window (while callers still pass it).
+void stiftlistekopieren(TFenster &fenster, QComboBox &ziel);
+void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende);
+void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien);

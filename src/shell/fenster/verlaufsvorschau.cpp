@@ -6,7 +6,7 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "platform/hls.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -95,8 +95,13 @@ void TVerlaufsvorschau::paintEvent(QPaintEvent *)
     }
 }
 
-void verlaufberechnen(TFenster &f)
+void verlaufberechnen()
 {
-    if (auto *box = f.komponente<TVerlaufsvorschau>(QStringLiteral("verlaufpaintbox")))
+    if (auto *box = raumfenster().komponente<TVerlaufsvorschau>(QStringLiteral("verlaufpaintbox")))
         box->update();
+}
+
+void verlaufberechnen(TFenster &)
+{
+    verlaufberechnen();
 }

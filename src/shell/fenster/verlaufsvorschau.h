@@ -27,4 +27,6 @@ protected:
 };
 
 // Repaints the main window's preview box (after a colour or mode change).
+void verlaufberechnen();
+// The same with the window (while callers still pass it).
 void verlaufberechnen(TFenster &f);

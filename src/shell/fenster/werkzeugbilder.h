@@ -29,15 +29,21 @@ QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char 
 
 // Places a control 8 pixels right of its neighbour (left := neighbour's left
 // + width + 8), at the given top unless it is negative.
-void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
+void rechtsdaneben(const char *name, const char *nachbar, int oben = -1);
 // Places a control at the neighbour's left edge.
-void linksbuendig(TFenster &f, const char *name, const char *nachbar);
+void linksbuendig(const char *name, const char *nachbar);
 // Places the area panel's variant groups after its fill controls.
-void setflaechenschalterpos(TFenster &f);
+void setflaechenschalterpos();
 
 // A slider of 0 to 100 % in steps of 5 between its "0%" and "100%" labels
 // on 'zeile', which takes the row's size. It starts at 'stufe' (0 to 20),
 // its hint is 'hinweis' with the percentage and follows it, and 'aendern'
 // gets each new step.
+QSlider *prozentregleranlegen(QWidget &zeile, const char *name, const QString &hinweis, int stufe,
+                              std::function<void(int)> aendern);
+// The same with the window (while callers still pass it).
+void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
+void linksbuendig(TFenster &f, const char *name, const char *nachbar);
+void setflaechenschalterpos(TFenster &f);
 QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
                               std::function<void(int)> aendern);
