@@ -10,11 +10,20 @@
 
 class Leinwand;
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+// Where a long-lived window stands: its frame and whether it is shown.
+struct Fensterplatz
+{
+    QRect rahmen;
+    bool sichtbar = false;
+};
 
 // Long operations: the gauges, the message pump, the keys a long operation
 // watches, and the status line.
@@ -224,6 +233,10 @@ public:
     virtual void ansichtenmanagerzeilewaehlen(int /*zeile*/) {}
     // The view manager shows the free view (no stored view) as current.
     virtual void freieansichtwaehlen() {}
+    // Where the layer manager stands, once it was shown in this run, and the
+    // view manager, once it exists (for the settings written at the close).
+    virtual std::optional<Fensterplatz> ebenenmanagerplatz() { return {}; }
+    virtual std::optional<Fensterplatz> ansichtenmanagerplatz() { return {}; }
     // Refills the main window's layer list (names, active layer, scale) and
     // the file name and scale rows of the drawing information.
     virtual void ebenenlistefuellen() {}

@@ -121,6 +121,21 @@ public:
         if (TProjektmanager *manager = projektmanager(); manager && manager->isVisible())
             manager->refresh();
     }
+    std::optional<Fensterplatz> ebenenmanagerplatz() override
+    {
+        const TEbenenmanager *manager = ebenenmanager();
+        if (!manager || !manager->gezeigt())
+            return {};
+        return Fensterplatz{manager->geometry(), manager->isVisible()};
+    }
+    std::optional<Fensterplatz> ansichtenmanagerplatz() override
+    {
+        const TProjektmanager *projekt = projektmanager();
+        if (!projekt)
+            return {};
+        return Fensterplatz{QRect(projekt->x(), projekt->y(), projekt->width(), projekt->height()),
+                            projekt->isVisible()};
+    }
     void freieansichtwaehlen() override
     {
         if (TProjektmanager *manager = projektmanager())

@@ -16,10 +16,8 @@
 #include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "files/einstellungsdatei.h"
-#include "shell/ebenen/ebenenmanager.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
-#include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster/shellzustand.h"
 #include "macro/makrointerpreter.h"
 
@@ -117,18 +115,18 @@ void TFenster::FormClose()
     hauptfenster.maximal = isMaximized();
     // The layer manager once it was shown in this run (else its stored
     // placement stays as it is); the view manager always.
-    TFensterplatzierung ebenen;
-    const TEbenenmanager *manager = ebenenmanager();
-    const bool ebenengezeigt = manager && manager->gezeigt();
-    if (ebenengezeigt) {
-        const QRect g = manager->geometry();
-        ebenen = {g.x(), g.y(), g.width(), g.height(), manager->isVisible(), false};
-    }
-    TFensterplatzierung ansichten;
-    const TProjektmanager *projekt = projektmanager();
-    if (projekt)
-        ansichten = {projekt->x(), projekt->y(), projekt->width(), projekt->height(), projekt->isVisible(), false};
-    fensterplatzierungenschreiben(ebenengezeigt ? &ebenen : nullptr, projekt ? &ansichten : nullptr, hauptfenster);
+    const auto platzierung = [](const Fensterplatz &p) {
+        const QRect &g = p.rahmen;
+        return TFensterplatzierung{g.x(), g.y(), g.width(), g.height(), p.sichtbar, false};
+    };
+    const std::optional<Fensterplatz> ebenenplatz = meldewege().ebenenlisten->ebenenmanagerplatz();
+    const std::optional<Fensterplatz> ansichtenplatz = meldewege().ebenenlisten->ansichtenmanagerplatz();
+    TFensterplatzierung ebenen, ansichten;
+    if (ebenenplatz)
+        ebenen = platzierung(*ebenenplatz);
+    if (ansichtenplatz)
+        ansichten = platzierung(*ansichtenplatz);
+    fensterplatzierungenschreiben(ebenenplatz ? &ebenen : nullptr, ansichtenplatz ? &ansichten : nullptr, hauptfenster);
 }
 
 void TFenster::Aufraeumen()
