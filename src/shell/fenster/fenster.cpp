@@ -209,7 +209,7 @@ void TFenster::steuerelementeanlegen()
 
     zeitgeberanlegen();
     ansicht().neuzeichnenanlegen();
-    statuszeileanschliessen(*this);
+    statuszeileanschliessen();
     // View bars, the layer bar (first: the sheet panel sits in it), the
     // sheets, the selection buttons.
     raumschritteausfuehren(*this, Raumphase::anlegen, 300, 400);

@@ -185,6 +185,9 @@ public:
     void StatuszeileMouseMove();
     // The picture build-up gauge keeps its place at the status line's right end.
     void statusanzeigeResize();
+    // Connects the status line's mouse and resize handlers, the hidden focus
+    // field and the window's key preview to their handlers.
+    void statuszeileanschliessen();
     // The hidden focus field never keeps what is typed into it.
     void dummyChange();
     // The focus field is left for another control: while the coordinate entry

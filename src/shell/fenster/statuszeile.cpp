@@ -129,20 +129,20 @@ void statusanzeigesetzen()
         aufrufen(statusanzeigebildner.eingabefelderfuellen);
 }
 
-void statuszeileanschliessen(TFenster &fenster)
+void TFenster::statuszeileanschliessen()
 {
-    auto *filter = new Statuszeilenfilter(fenster);
-    fenster.statusanzeige->setMouseTracking(true);
-    fenster.statusanzeige->installEventFilter(filter);
+    auto *filter = new Statuszeilenfilter(*this);
+    statusanzeige->setMouseTracking(true);
+    statusanzeige->installEventFilter(filter);
     qApp->installEventFilter(filter);
-    QObject::connect(fenster.dummy, &QLineEdit::textChanged, &fenster, &TFenster::dummyChange);
+    QObject::connect(dummy, &QLineEdit::textChanged, this, &TFenster::dummyChange);
     // The focus field is left for another control of the window.
-    QObject::connect(qApp, &QApplication::focusChanged, &fenster, [&fenster](QWidget *alt, QWidget *neu) {
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget *alt, QWidget *neu) {
         // Not while the window is taken down (it is no longer the main window then).
-        if (Fenster == &fenster && alt && alt == fenster.dummy && neu && neu->window() == &fenster)
-            fenster.dummyExit();
+        if (Fenster == this && alt && alt == dummy && neu && neu->window() == this)
+            dummyExit();
     });
-    fenster.statusanzeigeResize();
+    statusanzeigeResize();
 }
 
 void TFenster::StatuszeileMouseMove()

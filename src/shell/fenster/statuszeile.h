@@ -7,8 +7,6 @@
 #include <QString>
 #include <array>
 
-class TFenster;
-
 // The readout builders of the canvas input, called through this table: each
 // fills global.anzeigetext1 .. anzeigetext5 as it needs; an empty slot does
 // nothing. The canvas input fills it with its builders.
@@ -33,7 +31,3 @@ void statusanzeigesetzen();
 
 // The text the status line shows while the pointer is over it.
 extern const QString statuszeilenhinweis;
-
-// Connects the status line's mouse and resize handlers, the hidden focus
-// field and the window's key preview to their handlers.
-void statuszeileanschliessen(TFenster &fenster);
