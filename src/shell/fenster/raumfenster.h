@@ -80,6 +80,10 @@ protected:
     // A name found by search goes into the index (erstes: the object when
     // the index may hand it out for any class).
     virtual void nachtragen(const QString & /*name*/, bool /*aktion*/, QObject * /*erstes*/) const {}
+
+public:
+    // Runs the command registered for the menu bar row of that name; nothing when none is.
+    virtual void befehlausfuehren(const char * /*name*/) {}
 };
 
 // The window side installed last and still there (a do-nothing one when none is).

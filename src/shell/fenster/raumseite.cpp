@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 
 namespace {
@@ -97,6 +98,9 @@ protected:
     {
         f_.komponentenachtragen(name, aktion, erstes);
     }
+
+public:
+    void befehlausfuehren(const char *name) override { ::befehlausfuehren(f_, name); }
 
 private:
     TFenster &f_;
