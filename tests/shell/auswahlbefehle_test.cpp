@@ -175,7 +175,7 @@ TEST_F(Auswahlbefehle, AllesKeineUndUmkehren)
     // With nothing selected (the menu item is disabled then, but its
     // shortcut's handler may run) it still leaves the arrow tool.
     global.funktion = 1;
-    Auswahlaufheben1Click(*fenster);
+    Auswahlaufheben1Click();
     EXPECT_EQ(global.funktion, 100);
 
     // A group turns as a whole.
@@ -237,7 +237,7 @@ TEST_F(Auswahlbefehle, ArtenfamilienGebenGenauDieMenge)
     // A kind the drawing lacks (its entry is disabled then): the routine
     // still deselects first, so nothing stays selected.
     waehlen({1, 2});
-    auswahlartausfuehren(*fenster, Auswahlfamilie::auswaehlen, QStringLiteral("Bitmaps"));
+    auswahlartausfuehren(Auswahlfamilie::auswaehlen, QStringLiteral("Bitmaps"));
     EXPECT_TRUE(ausgewaehlt().empty());
     EXPECT_TRUE(meldungen.meldungen().empty());
 }
@@ -274,7 +274,10 @@ TEST_F(Auswahlbefehle, KindEntriesSitInTheirMenusWithTheirCaptions)
         for (QMenu *menue : fenster->findChildren<QMenu *>())
             EXPECT_FALSE(menue->actions().contains(eintrag)) << name;
     }
-    EXPECT_EQ(fenster->befehl(QStringLiteral("Hilfslinien4"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QAction *hilfslinien = fenster->befehl(QStringLiteral("Hilfslinien4"));
+    EXPECT_EQ(hilfslinien->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    // The window holds the entry, so that its shortcut acts with the menu closed.
+    EXPECT_TRUE(fenster->actions().contains(hilfslinien));
 }
 
 TEST_F(Auswahlbefehle, LoeschenAllerSichtbarenLoeschtNurDieArtInEinemSchritt)
@@ -303,7 +306,7 @@ TEST_F(Auswahlbefehle, LoeschenAllerSichtbarenLoeschtNurDieArtInEinemSchritt)
 
     // Nothing of the kind: no undo step, nothing changes.
     const int8_t schritt3 = speicher.undoschritt;
-    auswahlartausfuehren(*fenster, Auswahlfamilie::loeschen, QStringLiteral("Bitmaps"));
+    auswahlartausfuehren(Auswahlfamilie::loeschen, QStringLiteral("Bitmaps"));
     EXPECT_EQ(speicher.undoschritt, schritt3);
     EXPECT_EQ(zeichnung(), vorher);
 }
@@ -489,7 +492,7 @@ TEST_F(Auswahlbefehle, SymboleUndLetztesElement)
     ausfuehren("Symbole2");
     EXPECT_EQ(ausgewaehlt(), (Positionen{17, 18, 19}));
     linie({600, 0}, {610, 0});
-    LetztesElement2Click(*fenster);
+    LetztesElement2Click();
     EXPECT_EQ(ausgewaehlt(), (Positionen{20}));
     EXPECT_EQ(global.funktion, 100);
 }

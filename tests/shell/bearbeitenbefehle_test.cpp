@@ -209,7 +209,7 @@ TEST_F(Knotenbearbeitung, LoeschenUndDuplizierenAendernDieKnotenliste)
         const char *name;
         std::vector<Punkt> vorher;
         int32_t nummer;
-        void (*befehl)(TFenster &);
+        void (*befehl)();
         std::vector<Punkt> danach;
     } faelle[] = {
         {"mittleren löschen", {{0, 0}, {100, 0}, {100, 100}, {0, 0}}, 2, &MarkiertenBereich1Click,
@@ -230,7 +230,7 @@ TEST_F(Knotenbearbeitung, LoeschenUndDuplizierenAendernDieKnotenliste)
         global.ersterpunkt = 1;
         global.zweiterpunkt = 0;
         const int8_t schritt = speicher.undoschritt;
-        fall.befehl(*fenster);
+        fall.befehl();
         EXPECT_EQ(knoten(), fall.danach);
         EXPECT_EQ(speicher.punktanzahl, int32_t(fall.danach.size()));
         EXPECT_EQ(global.ersterpunkt, 0);
@@ -244,8 +244,8 @@ TEST_F(Knotenbearbeitung, AufAnderenArtenAendertSichNichts)
     global.gewaehltesobjekt = a; // a line
     global.griffnummer = 2;
     const auto vorher = knoten();
-    MarkiertenBereich1Click(*fenster);
-    Duplizieren1Click(*fenster);
+    MarkiertenBereich1Click();
+    Duplizieren1Click();
     EXPECT_EQ(knoten(), vorher);
     EXPECT_TRUE(eintraglebt(a));
 }
@@ -258,7 +258,7 @@ TEST_F(Knotenbearbeitung, VerdoppelnVerweigertBeiVollerKnotenliste)
     griffpunkte.x[voll] = 7.0;
     global.griffnummer = 5;
     Meldungsskript skript;
-    Duplizieren1Click(*fenster);
+    Duplizieren1Click();
     ASSERT_EQ(skript.meldungen().size(), 1u);
     EXPECT_TRUE(skript.meldungen()[0].text.contains(QStringLiteral("nicht verdoppelt")));
     EXPECT_EQ(global.griffpunktanzahl, voll);
@@ -308,7 +308,7 @@ TEST_F(Bearbeitenbefehle, GruppierenMitStrgGruppiertTrotzNamensschalterSofortUnb
     global.strgtaste = 1;
     eingabe.kontextmenuoffen = 1;
     const int8_t schritt = speicher.undoschritt;
-    Gruppieren1Click(*fenster);
+    Gruppieren1Click();
     global.strgtaste = 0;
     EXPECT_EQ(eingabe.kontextmenuoffen, 0);
     EXPECT_EQ(speicher.undoschritt, schritt + 1);

@@ -154,7 +154,7 @@ TEST_F(Bitmapbefehle, FilterNachEinfuegenIstEinEigenerSchritt)
 {
     const Stand leer;
     QGuiApplication::clipboard()->setImage(einfarbig(4, 3, qRgb(255, 0, 0)));
-    Einfgen1Click(*fenster);
+    Einfgen1Click();
     const Stand gepastet;
     ASSERT_EQ(gepastet.zeichnung.size(), leer.zeichnung.size() + 1);
     ASSERT_EQ(gepastet.schritt, leer.schritt + 1);

@@ -370,7 +370,15 @@ TEST_F(Eigenschaftenersetzen, DialogFuellungUndHilfslinienumschaltung)
     TEigenschaftendialog d;
     global.farbe = 0x112233;
     global.zweitfarbe = 0x445566;
-    d.FormShow(*fenster);
+    d.FormShow();
+    // The pen rows offer the entries of the window's current-pen list.
+    const QComboBox *stifte = fenster->ComboBox9;
+    ASSERT_GT(stifte->count(), 1);
+    for (const QComboBox *l : {d.stiftvon, d.stiftdurch}) {
+        ASSERT_EQ(l->count(), stifte->count());
+        EXPECT_EQ(l->itemText(stifte->count() - 1), stifte->itemText(stifte->count() - 1));
+        EXPECT_EQ(l->currentIndex(), 0);
+    }
     EXPECT_EQ(d.farbevon, 0x112233u);
     EXPECT_EQ(d.farbedurch, 0x445566u);
     EXPECT_EQ(d.ComboBox7->currentText(), QStringLiteral("3.5"));

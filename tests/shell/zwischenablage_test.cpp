@@ -201,7 +201,7 @@ TEST_F(Zwischenablage, DatenEinesAnderenProgrammlaufsWerdenAusDerZwischenablageG
     fenster->Timer6Timer();
     klickpunkt(400, 300);
     Meldungsskript skript;
-    Einfgen1Click(*fenster);
+    Einfgen1Click();
     EXPECT_TRUE(skript.meldungen().empty());
     EXPECT_EQ(neue().size(), 2u);
 }
@@ -235,7 +235,7 @@ TEST_F(Zwischenablage, BeschaedigteOderFremdeDatenErzeugenNichtsUndMeldenEs)
         const int32_t anzahl = speicher.objektanzahl;
         Meldungsskript skript;
         const int8_t schritt = speicher.undoschritt;
-        Einfgen1Click(*fenster);
+        Einfgen1Click();
         ASSERT_EQ(skript.meldungen().size(), 1u);
         EXPECT_TRUE(skript.meldungen()[0].text.contains(QString::fromUtf8(fall.meldung)))
             << skript.meldungen()[0].text.toStdString();
@@ -317,7 +317,7 @@ TEST_F(Zwischenablage, EinBildWirdAmLetztenKlickOderAnDerBlattEckeEingefuegt)
     for (const auto &fall : faelle) {
         QGuiApplication::clipboard()->setImage(bild);
         klickpunkt(fall.klickx, fall.klicky);
-        Einfgen1Click(*fenster);
+        Einfgen1Click();
         const std::vector<int32_t> n = neue();
         ASSERT_EQ(n.size(), 1u);
         EXPECT_EQ(speicher.objekttyp[n[0]], 16);
@@ -582,7 +582,7 @@ TEST_F(Zwischenablage, VektorbildGehtEigenemSymbolUndGerastertemBildVor)
         QGuiApplication::clipboard()->setMimeData(daten);
         ASSERT_EQ(QGuiApplication::clipboard()->mimeData()->hasImage(), !mitsymbol);
         Meldungsskript skript;
-        Einfgen1Click(*fenster);
+        Einfgen1Click();
         EXPECT_TRUE(skript.meldungen().empty());
         const std::vector<int32_t> n = neue();
         ASSERT_EQ(n.size(), 1u);

@@ -30,6 +30,7 @@
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/werkzeugbilder.h"
 
 namespace {
@@ -40,16 +41,16 @@ constexpr uint16_t eigenschaftswerkzeug = 143;
 
 // Switches to the arrow tool without losing the selection just made: the
 // switch keeps a selection made for the running tool.
-void pfeilwaehlen(TFenster &f)
+void pfeilwaehlen()
 {
     const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1));
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
-void neuzeichnen(TFenster &f)
+void neuzeichnen()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 // The box of the evaluated selection as the frame's corners.
@@ -63,14 +64,14 @@ void rahmenuebernehmen()
 
 // The window's way of showing a fresh selection: evaluated, the box as the
 // frame's corners, a redraw when something is selected, the frame, the arrow tool.
-void auswahlzeigen(TFenster &f)
+void auswahlzeigen()
 {
     auswahlauswerten();
     rahmenuebernehmen();
-    pfeilwaehlen(f);
+    pfeilwaehlen();
     if (speicher.auswahlvorhanden == 1)
-        neuzeichnen(f);
-    f.ansicht().rahmenzeichnen();
+        neuzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
 }
 
 // Runs a store routine under the property tool number, as the selectability
@@ -83,14 +84,14 @@ template <class Routine> void alseigenschaftssuche(Routine routine)
 
 // Select by kind or by the current attribute: the old marks go, the entry's
 // routine selects, the result is shown with a full redraw.
-void artauswaehlen(TFenster &f, void (*routine)())
+void artauswaehlen(void (*routine)())
 {
     alseigenschaftssuche([&] {
         meldewege().werkzeugstart->clr();
         punktmarkenloeschen();
         routine();
     });
-    auswahlzeigen(f);
+    auswahlzeigen();
 }
 
 // --- The kinds of the four families ------------------------------------------------
@@ -193,7 +194,7 @@ void gruppenauswaehlen(const QStringList &name)
 
 // "Löschen aller sichtbaren": the kind is selected alone and deleted in one
 // undo step; nothing found makes no step.
-void artloeschen(TFenster &f, const Artzeile &zeile)
+void artloeschen(const Artzeile &zeile)
 {
     if (zeile.gruppe) {
         gruppenauswaehlen(gruppennamen(zeile));
@@ -209,11 +210,11 @@ void artloeschen(TFenster &f, const Artzeile &zeile)
         auswahlloeschen();
         auswahlleeren();
     }
-    neuzeichnen(f);
+    neuzeichnen();
 }
 
 // Deselect by kind and keep only: the routine narrows, the rest is shown.
-void auswahleinschraenken(TFenster &f, const Artzeile &zeile, bool behalten)
+void auswahleinschraenken(const Artzeile &zeile, bool behalten)
 {
     if (zeile.gruppe) {
         const QStringList name = gruppennamen(zeile);
@@ -223,22 +224,22 @@ void auswahleinschraenken(TFenster &f, const Artzeile &zeile, bool behalten)
     }
     auswahlauswerten();
     rahmenuebernehmen();
-    pfeilwaehlen(f);
-    neuzeichnen(f);
+    pfeilwaehlen();
+    neuzeichnen();
     if (speicher.auswahlvorhanden == 1)
-        f.ansicht().rahmenzeichnen();
+        meldewege().zeichnung->rahmenzeichnen();
 }
 
 // --- The value box ---------------------------------------------------------------
 
-TEingabefenster *eingabefenster(TFenster &f)
+TEingabefenster *eingabefenster()
 {
     if (auto *form = dynamic_cast<TEingabefenster *>(formsuchen(QStringLiteral("Eingabefenster"))))
         return form;
     // Without the start-up forms (a window made on its own) one box of its own.
     static QPointer<TEingabefenster> eigenes;
     if (!eigenes)
-        eigenes = new TEingabefenster(&f);
+        eigenes = new TEingabefenster(raumfenster().hauptfenster());
     return eigenes;
 }
 
@@ -253,9 +254,9 @@ struct Wertsuche
     void (*routine)();
 };
 
-void wertsuchen(TFenster &f, const Wertsuche &suche)
+void wertsuchen(const Wertsuche &suche)
 {
-    TEingabefenster &box = *eingabefenster(f);
+    TEingabefenster &box = *eingabefenster();
     box.setWindowTitle(QString::fromUtf8(suche.titel));
     box.Label1->setText(QString::fromUtf8(suche.frage));
     box.vergleichzeigen(suche.vergleich);
@@ -272,60 +273,60 @@ void wertsuchen(TFenster &f, const Wertsuche &suche)
     if (auswahlnachart.eingabewert == 0.0)
         return;
     // The routine keeps the value as the last searched one.
-    artauswaehlen(f, suche.routine);
+    artauswaehlen(suche.routine);
 }
 
 } // namespace
 
 // --- Single commands -----------------------------------------------------------------
 
-void Alles1Click(TFenster &f)
+void Alles1Click()
 {
     meldewege().werkzeugstart->clr();
     allesauswaehlen();
-    auswahlzeigen(f);
+    auswahlzeigen();
 }
 
-void Auswahlaufheben1Click(TFenster &f)
+void Auswahlaufheben1Click()
 {
     meldewege().werkzeugstart->clr();
     auswahlaufheben();
-    pfeilwaehlen(f);
-    neuzeichnen(f);
+    pfeilwaehlen();
+    neuzeichnen();
 }
 
-void Auswahlumkehren1Click(TFenster &f)
+void Auswahlumkehren1Click()
 {
     auswahlumkehren();
     auswahlauswerten();
     rahmenuebernehmen();
     punktmarkenloeschen();
-    pfeilwaehlen(f);
-    neuzeichnen(f);
-    f.ansicht().rahmenzeichnen();
+    pfeilwaehlen();
+    neuzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
 }
 
-void AktiverPlanteil1Click(TFenster &f)
+void AktiverPlanteil1Click()
 {
     meldewege().werkzeugstart->clr();
     planteilauswaehlen(global.aktiverplanteil, false);
     punktmarkenloeschen();
-    auswahlzeigen(f);
+    auswahlzeigen();
 }
 
-void AktiveEbene2Click(TFenster &f)
+void AktiveEbene2Click()
 {
     meldewege().werkzeugstart->clr();
     folieauswaehlen(global.aktivefolie);
     punktmarkenloeschen();
-    auswahlzeigen(f);
+    auswahlzeigen();
 }
 
-void Gruppe1Click(TFenster &f)
+void Gruppe1Click()
 {
-    if (!formularbereitstellen(f, QStringLiteral("gruppenauswahl")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("gruppenauswahl")))
         return;
-    auto *picker = dynamic_cast<Tgruppenauswahl *>(f.bedarfsformular());
+    auto *picker = dynamic_cast<Tgruppenauswahl *>(raumfenster().bedarfsform());
     if (!picker)
         return;
     meldewege().werkzeugstart->clr();
@@ -339,9 +340,9 @@ void Gruppe1Click(TFenster &f)
         if (name == QLatin1String("Wand"))
             name = QStringLiteral("Mauerlinien");
         gruppennameauswaehlen(name);
-        auswahlzeigen(f);
+        auswahlzeigen();
     }
-    if (auto *cursortimer = f.findChild<QTimer *>(QStringLiteral("cursortimer"))) {
+    if (auto *cursortimer = raumfenster().komponente<QTimer>(QStringLiteral("cursortimer"))) {
         if (global.funktion == 100)
             cursortimer->start();
         else
@@ -350,46 +351,46 @@ void Gruppe1Click(TFenster &f)
     auswahlzustand.gruppenwahleinzeln = 0;
 }
 
-void LetztesElement2Click(TFenster &f)
+void LetztesElement2Click()
 {
     letzteselementauswaehlen();
     auswahlauswerten();
     rahmenuebernehmen();
-    pfeilwaehlen(f);
-    f.ansicht().rahmenzeichnen();
+    pfeilwaehlen();
+    meldewege().zeichnung->rahmenzeichnen();
 }
 
 // --- Selection by a typed property ---------------------------------------------------
 
-void Winkel1Click(TFenster &f)
+void Winkel1Click()
 {
-    wertsuchen(f, {"Suchen nach Eigenschaft: Winkel", "Geben Sie bitte den Winkel ein.", -360.0, 360.0,
+    wertsuchen({"Suchen nach Eigenschaft: Winkel", "Geben Sie bitte den Winkel ein.", -360.0, 360.0,
                    QStringLiteral("Grad"), false, auswahlnachart.auswahlwinkel, &winkelauswaehlen});
 }
 
-void Lnge1Click(TFenster &f)
+void Lnge1Click()
 {
-    wertsuchen(f, {"Suchen nach Eigenschaft: Länge", "Geben Sie bitte die Länge ein.", 0.0, 100000000.0,
+    wertsuchen({"Suchen nach Eigenschaft: Länge", "Geben Sie bitte die Länge ein.", 0.0, 100000000.0,
                    global.einheitenname, true, auswahlnachart.auswahllaenge, &laengeauswaehlen});
 }
 
-void Durchmesser1Click(TFenster &f)
+void Durchmesser1Click()
 {
-    wertsuchen(f, {"Suchen nach Eigenschaft: Durchmesser", "Geben Sie bitte den Durchmesser ein.", 0.0,
+    wertsuchen({"Suchen nach Eigenschaft: Durchmesser", "Geben Sie bitte den Durchmesser ein.", 0.0,
                    100000000.0, global.einheitenname, true, auswahlnachart.auswahldurchmesser,
                    &durchmesserauswaehlen});
 }
 
-void Schriftgre1Click(TFenster &f)
+void Schriftgre1Click()
 {
-    wertsuchen(f, {"Suchen nach Eigenschaft: Schriftgröße", "Geben Sie bitte die Schriftgröße ein.", 0.0,
+    wertsuchen({"Suchen nach Eigenschaft: Schriftgröße", "Geben Sie bitte die Schriftgröße ein.", 0.0,
                    100000000.0, QStringLiteral("mm"), true, auswahlnachart.auswahlschriftgroesse,
                    &schriftgroesseauswaehlen});
 }
 
-void Schriftart1Click(TFenster &f)
+void Schriftart1Click()
 {
-    TEingabefenster &box = *eingabefenster(f);
+    TEingabefenster &box = *eingabefenster();
     box.setWindowTitle(QStringLiteral("Suchen nach Eigenschaft: Schriftart"));
     box.Label1->setText(QStringLiteral("Wählen Sie bitte die Schriftart aus."));
     box.Label2->hide();
@@ -410,22 +411,22 @@ void Schriftart1Click(TFenster &f)
         auswahlnachart.auswahlschriftart = box.Fontliste->itemText(gewaehlt);
         // The store's font search runs only on an answer other than "cancelled".
         auswahlnachart.eingabewert = 1.0;
-        artauswaehlen(f, &schriftartauswaehlen);
+        artauswaehlen(&schriftartauswaehlen);
     }
     box.Fontliste->hide();
     box.Label2->show();
     box.Edit1->show();
 }
 
-void AktuelleFarbe1Click(TFenster &f) { artauswaehlen(f, &farbeauswaehlen); }
-void AktuellerStift1Click(TFenster &f) { artauswaehlen(f, &stiftauswaehlen); }
-void AktuellerLinienstil1Click(TFenster &f) { artauswaehlen(f, &linienstilauswaehlen); }
-void AktuellerMarkertyp1Click(TFenster &f) { artauswaehlen(f, &markertypauswaehlen); }
-void AktuellerHilfsmarkertyp1Click(TFenster &f) { artauswaehlen(f, &hilfsmarkertypauswaehlen); }
+void AktuelleFarbe1Click() { artauswaehlen(&farbeauswaehlen); }
+void AktuellerStift1Click() { artauswaehlen(&stiftauswaehlen); }
+void AktuellerLinienstil1Click() { artauswaehlen(&linienstilauswaehlen); }
+void AktuellerMarkertyp1Click() { artauswaehlen(&markertypauswaehlen); }
+void AktuellerHilfsmarkertyp1Click() { artauswaehlen(&hilfsmarkertypauswaehlen); }
 
 // --- The kind families -------------------------------------------------------------
 
-void auswahlartausfuehren(TFenster &f, Auswahlfamilie familie, const QString &art)
+void auswahlartausfuehren(Auswahlfamilie familie, const QString &art)
 {
     const Artzeile *zeile = artsuchen(art);
     if (!zeile || !hatbefehl(*zeile, familie))
@@ -437,38 +438,37 @@ void auswahlartausfuehren(TFenster &f, Auswahlfamilie familie, const QString &ar
             meldewege().werkzeugstart->clr();
             punktmarkenloeschen();
             gruppenauswaehlen(gruppennamen(*zeile));
-            auswahlzeigen(f);
+            auswahlzeigen();
         } else if (zeile->auswaehlen == &symboleauswaehlen) {
             // Symbols are selected under the running tool number.
             meldewege().werkzeugstart->clr();
             punktmarkenloeschen();
             symboleauswaehlen();
-            auswahlzeigen(f);
+            auswahlzeigen();
         } else {
-            artauswaehlen(f, zeile->auswaehlen);
+            artauswaehlen(zeile->auswaehlen);
         }
         break;
     case Auswahlfamilie::loeschen:
         if (hilfemoduspruefen()) {
-            if (f.hilfethemazeigen)
-                f.hilfethemazeigen(1);
+            raumfenster().hilfethemazeigen(1);
             hilfemodusbeenden();
             return;
         }
-        artloeschen(f, *zeile);
+        artloeschen(*zeile);
         break;
-    case Auswahlfamilie::abwaehlen: auswahleinschraenken(f, *zeile, false); break;
-    case Auswahlfamilie::behalten: auswahleinschraenken(f, *zeile, true); break;
+    case Auswahlfamilie::abwaehlen: auswahleinschraenken(*zeile, false); break;
+    case Auswahlfamilie::behalten: auswahleinschraenken(*zeile, true); break;
     }
 }
 
-void auswahlartenanschliessen(TFenster &f)
+void auswahlartenanschliessen()
 {
     const char *const familienmenues[] = {"Auswahlaller1", "Lschenallersichtbaren1", "Auswahlaufhebenfralle1",
                                           "Auswahlaufhebenauerfralle1"};
     for (int i = 0; i < 4; ++i) {
         const auto familie = static_cast<Auswahlfamilie>(i);
-        auto *menue = f.komponente<QMenu>(QString::fromLatin1(familienmenues[i]));
+        auto *menue = raumfenster().komponente<QMenu>(QString::fromLatin1(familienmenues[i]));
         if (!menue)
             continue;
         for (const Artzeile &zeile : artentabelle()) {
@@ -484,11 +484,12 @@ void auswahlartenanschliessen(TFenster &f)
                 continue;
             eintrag->setText(beschriftung(zeile, familie));
             const QString art = QString::fromUtf8(zeile.art);
-            QObject::connect(eintrag, &QAction::triggered, &f,
-                             [&f, familie, art] { auswahlartausfuehren(f, familie, art); });
+            QObject::connect(eintrag, &QAction::triggered, eintrag,
+                             [familie, art] { auswahlartausfuehren(familie, art); });
             if (familie == Auswahlfamilie::loeschen && zeile.auswaehlen == &hilfslinienauswaehlen) {
                 eintrag->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-                f.addAction(eintrag);
+                if (QMainWindow *fenster = raumfenster().hauptfenster())
+                    fenster->addAction(eintrag);
             }
             menue->addAction(eintrag);
         }
@@ -525,12 +526,15 @@ const Bereichsknopf bereichsknoepfe[] = {
 
 } // namespace
 
-void auswahlknoepfeanlegen(TFenster &f)
+void auswahlknoepfeanlegen()
 {
-    auto *leiste = new QToolBar(QStringLiteral("Auswahlbereich"), &f);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    auto *leiste = new QToolBar(QStringLiteral("Auswahlbereich"), fenster);
     leiste->setObjectName(QStringLiteral("ToolBar_auswahlbereich"));
     leiste->setMovable(false);
-    f.addToolBar(leiste);
+    fenster->addToolBar(leiste);
     for (const Bereichsknopf &k : bereichsknoepfe) {
         auto *knopf = new QToolButton(leiste);
         knopf->setObjectName(QString::fromLatin1(k.name));
@@ -540,15 +544,15 @@ void auswahlknoepfeanlegen(TFenster &f)
         knopf->setCheckable(true);
         knopf->setChecked(global.*k.schalter != 0);
         leiste->addWidget(knopf);
-        QObject::connect(knopf, &QToolButton::clicked, &f,
+        QObject::connect(knopf, &QToolButton::clicked, knopf,
                          [knopf, schalter = k.schalter] { global.*schalter = knopf->isChecked() ? 1 : 0; });
     }
 }
 
-void auswahlknoepfezeigen(TFenster &f)
+void auswahlknoepfezeigen()
 {
     for (const Bereichsknopf &k : bereichsknoepfe)
-        if (auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(k.name)))
+        if (auto *knopf = raumfenster().komponente<QToolButton>(QString::fromLatin1(k.name)))
             knopf->setChecked(global.*k.schalter != 0);
 }
 

@@ -8,43 +8,41 @@
 
 #include <QString>
 
-class TFenster;
-
 // Handlers of the menu rows.
-void Alles1Click(TFenster &fenster);
-void Auswahlaufheben1Click(TFenster &fenster);
-void Auswahlumkehren1Click(TFenster &fenster);
-void AktiverPlanteil1Click(TFenster &fenster);
-void AktiveEbene2Click(TFenster &fenster);
-void Gruppe1Click(TFenster &fenster);
-void LetztesElement2Click(TFenster &fenster);
-void Winkel1Click(TFenster &fenster);
-void Lnge1Click(TFenster &fenster);
-void Durchmesser1Click(TFenster &fenster);
-void Schriftgre1Click(TFenster &fenster);
-void Schriftart1Click(TFenster &fenster);
+void Alles1Click();
+void Auswahlaufheben1Click();
+void Auswahlumkehren1Click();
+void AktiverPlanteil1Click();
+void AktiveEbene2Click();
+void Gruppe1Click();
+void LetztesElement2Click();
+void Winkel1Click();
+void Lnge1Click();
+void Durchmesser1Click();
+void Schriftgre1Click();
+void Schriftart1Click();
 // "Auswahl nach Eigenschaft" by the current attribute.
-void AktuelleFarbe1Click(TFenster &fenster);
-void AktuellerStift1Click(TFenster &fenster);
-void AktuellerLinienstil1Click(TFenster &fenster);
-void AktuellerMarkertyp1Click(TFenster &fenster);
-void AktuellerHilfsmarkertyp1Click(TFenster &fenster);
+void AktuelleFarbe1Click();
+void AktuellerStift1Click();
+void AktuellerLinienstil1Click();
+void AktuellerMarkertyp1Click();
+void AktuellerHilfsmarkertyp1Click();
 
 // The kind families, in the order of the menu's kind table: select all
 // visible, delete all visible, deselect all, deselect all but.
 enum class Auswahlfamilie { auswaehlen, loeschen, abwaehlen, behalten };
 // Runs the entry of the kind (the kind table's name, e.g. "Linien") in the family.
-void auswahlartausfuehren(TFenster &fenster, Auswahlfamilie familie, const QString &art);
+void auswahlartausfuehren(Auswahlfamilie familie, const QString &art);
 
 // The three scope buttons of the upper tool bar ("Auswahl auf der aktiven
 // Unterebene der aktiven Ebene", "... sichtbaren inaktiven Unterebenen der
 // aktiven Ebene", "... allen sichtbaren inaktiven Ebenen"): each copies its
 // Down state into its scope switch of the selectability test.
-void auswahlknoepfeanlegen(TFenster &fenster);
+void auswahlknoepfeanlegen();
 // The buttons' Down states from the switches (after the settings are read).
-void auswahlknoepfezeigen(TFenster &fenster);
+void auswahlknoepfezeigen();
 
 // Gives the kind entries of the four family submenus their captions,
 // commands and places (the menu bar runs it once it is built); an entry
 // without a command in its family stays out of the menu.
-void auswahlartenanschliessen(TFenster &fenster);
+void auswahlartenanschliessen();

@@ -21,9 +21,9 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "tools/pfeilfunktionen.h"
 
 namespace {
@@ -66,51 +66,51 @@ void rahmeninauswahl()
     }
 }
 
-void vollbild(TFenster &f)
+void vollbild()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
-void ordnen(TFenster &f, void (*verschieben)())
+void ordnen(void (*verschieben)())
 {
     if (teilauswahlpruefen() &&
         meldungzeigen(teilauswahlwarnung(), Meldungsart::Warnung, KnopfJa | KnopfNein) != KnopfJa)
         return;
     undokopieanlegen();
     verschieben();
-    vollbild(f);
+    vollbild();
 }
 
 // Dissolves the selected groups in one undo step: only their outer brackets,
 // or with the sub-groups every bracket level inside them too.
-void ungruppiert(TFenster &f, bool untergruppen = false)
+void ungruppiert(bool untergruppen = false)
 {
     undokopieanlegen();
     auswahlauswerten();
     global.untergruppenaufloesen = untergruppen ? 1 : 0;
     gruppeaufloesen();
-    vollbild(f);
+    vollbild();
 }
 
-void ohnenamengruppieren(TFenster &f)
+void ohnenamengruppieren()
 {
     global.neuergruppenname = QStringLiteral("unbenannte Gruppe");
     undokopieanlegen();
     auswahlgruppieren();
     auswahlaufheben();
-    f.ansicht().rahmenloeschen();
-    vollbild(f);
+    meldewege().zeichnung->rahmenloeschen();
+    vollbild();
 }
 
 // Asks for the group's name in the group dialog, which groups the selection
 // itself on OK; cancelled, nothing changes.
-void mitnamengruppieren(TFenster &f)
+void mitnamengruppieren()
 {
     meldewege().werkzeugstart->cursormodusbeenden();
-    if (!formularbereitstellen(f, QStringLiteral("gruppendialog")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("gruppendialog")))
         return;
-    auto *dialog = dynamic_cast<TGruppendialog *>(f.bedarfsformular());
+    auto *dialog = dynamic_cast<TGruppendialog *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
     dialog->Edit1->clear();
@@ -118,7 +118,7 @@ void mitnamengruppieren(TFenster &f)
     texteingabe.gruppendialogzu = 0;
 }
 
-void mitspiegeln(TFenster &f, uint16_t werkzeug)
+void mitspiegeln(uint16_t werkzeug)
 {
     if (global.markensichtbar == 1)
         objektgrenzenermitteln();
@@ -126,12 +126,12 @@ void mitspiegeln(TFenster &f, uint16_t werkzeug)
     meldewege().werkzeugstart->startparameter();
 }
 
-void links(TFenster &f) { ausrichtenbefehl(f, 1); }
-void oben(TFenster &f) { ausrichtenbefehl(f, 2); }
-void rechts(TFenster &f) { ausrichtenbefehl(f, 3); }
-void unten(TFenster &f) { ausrichtenbefehl(f, 4); }
-void horizontal(TFenster &f) { ausrichtenbefehl(f, 5); }
-void vertikal(TFenster &f) { ausrichtenbefehl(f, 6); }
+void links() { ausrichtenbefehl(1); }
+void oben() { ausrichtenbefehl(2); }
+void rechts() { ausrichtenbefehl(3); }
+void unten() { ausrichtenbefehl(4); }
+void horizontal() { ausrichtenbefehl(5); }
+void vertikal() { ausrichtenbefehl(6); }
 
 } // namespace
 
@@ -179,7 +179,7 @@ bool knotenduplizieren(int32_t knoten)
     return true;
 }
 
-void MarkiertenBereich1Click(TFenster &f)
+void MarkiertenBereich1Click()
 {
     if (global.funktion == knotenbearbeitung) {
         if (knotenart(gewaehlteart())) {
@@ -202,32 +202,32 @@ void MarkiertenBereich1Click(TFenster &f)
         auswahlbereichsetzen();
         auswahlloeschen();
         auswahlleeren();
-        f.ansicht().Figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
     }
     global.ersterpunkt = 1;
     global.zweiterpunkt = 0;
 }
 
-void Lschen2Click(TFenster &f)
+void Lschen2Click()
 {
     eingabe.kontextmenuoffen = 0;
     undokopieanlegen();
     auswahlauswerten();
     auswahlentfernen();
-    vollbild(f);
+    vollbild();
 }
 
-void Nachvornebringen1Click(TFenster &f)
+void Nachvornebringen1Click()
 {
-    ordnen(f, &auswahlnachvornebringen);
+    ordnen(&auswahlnachvornebringen);
 }
 
-void Nachhintenbringen1Click(TFenster &f)
+void Nachhintenbringen1Click()
 {
-    ordnen(f, &auswahlnachhintenbringen);
+    ordnen(&auswahlnachhintenbringen);
 }
 
-void Fixieren1Click(TFenster &f)
+void Fixieren1Click()
 {
     if (global.rahmensichtbar == 1) {
         objektgrenzenermitteln();
@@ -238,66 +238,66 @@ void Fixieren1Click(TFenster &f)
     auswahlaufheben();
     global.rahmensichtbar = 0;
     global.markensichtbar = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
-void Fixierunglsen1Click(TFenster &)
+void Fixierunglsen1Click()
 {
     fixierungaufheben();
 }
 
-void Fixierungtemporrdeaktivieren1Click(TFenster &f)
+void Fixierungtemporrdeaktivieren1Click()
 {
     global.fixierungdeaktiviert = global.fixierungdeaktiviert == 1 ? 0 : 1;
-    f.komponentemarkieren(QStringLiteral("Fixierungtemporrdeaktivieren1"), global.fixierungdeaktiviert == 1);
+    raumfenster().komponentemarkieren(QStringLiteral("Fixierungtemporrdeaktivieren1"), global.fixierungdeaktiviert == 1);
 }
 
-void Gruppieren2Click(TFenster &f)
+void Gruppieren2Click()
 {
     // Shift turns the check box "Gruppen mit Namen" round.
     const bool namen = (werkzeugeinstellungen.gruppenmitnamen == 1) != (global.shifttaste == 1);
     if (namen)
-        mitnamengruppieren(f);
+        mitnamengruppieren();
     else
-        ohnenamengruppieren(f);
+        ohnenamengruppieren();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
-void Gruppeauflsen2Click(TFenster &f)
+void Gruppeauflsen2Click()
 {
-    ungruppiert(f);
+    ungruppiert();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
-void Gruppieren1Click(TFenster &f)
+void Gruppieren1Click()
 {
     eingabe.kontextmenuoffen = 0;
     // Ctrl turns the check box "Gruppen mit Namen" round.
     const bool namen = (werkzeugeinstellungen.gruppenmitnamen == 1) != (global.strgtaste == 1);
     if (namen)
-        mitnamengruppieren(f);
+        mitnamengruppieren();
     else
-        ohnenamengruppieren(f);
+        ohnenamengruppieren();
 }
 
-void Gruppeauflsen1Click(TFenster &f)
+void Gruppeauflsen1Click()
 {
     eingabe.kontextmenuoffen = 0;
-    ungruppiert(f);
+    ungruppiert();
 }
 
-void GruppeauflsenUntergruppen2Click(TFenster &f)
+void GruppeauflsenUntergruppen2Click()
 {
-    ungruppiert(f, true);
+    ungruppiert(true);
 }
 
-void GruppeauflseninklUntergruppen1Click(TFenster &f)
+void GruppeauflseninklUntergruppen1Click()
 {
     eingabe.kontextmenuoffen = 0;
-    ungruppiert(f, true);
+    ungruppiert(true);
 }
 
-void Duplizieren1Click(TFenster &f)
+void Duplizieren1Click()
 {
     if (global.funktion == knotenbearbeitung) {
         if (knotenart(gewaehlteart()))
@@ -313,60 +313,60 @@ void Duplizieren1Click(TFenster &f)
     auswahlauswerten();
 }
 
-void Duplizieren2Click(TFenster &f)
+void Duplizieren2Click()
 {
     eingabe.kontextmenuoffen = 0;
-    Duplizieren1Click(f);
+    Duplizieren1Click();
 }
 
-void ausrichtenbefehl(TFenster &f, uint8_t modus)
+void ausrichtenbefehl(uint8_t modus)
 {
     undokopieanlegen();
     auswahlausrichten(modus);
     auswahlauswerten();
-    vollbild(f);
+    vollbild();
 }
 
-void UmMittelpunktzentriert1Click(TFenster &f)
+void UmMittelpunktzentriert1Click()
 {
     undokopieanlegen();
     auswahlausrichten(5);
     auswahlauswerten();
     auswahlausrichten(6);
     auswahlauswerten();
-    vollbild(f);
+    vollbild();
 }
 
-void MitKopie1Click(TFenster &f)
+void MitKopie1Click()
 {
-    mitspiegeln(f, 602);
+    mitspiegeln(602);
 }
 
-void OhneKopie1Click(TFenster &f)
+void OhneKopie1Click()
 {
-    mitspiegeln(f, 601);
+    mitspiegeln(601);
 }
 
-void SpiegelnmitKopie1Click(TFenster &f)
-{
-    eingabe.kontextmenuoffen = 0;
-    MitKopie1Click(f);
-}
-
-void SpiegelnohneKopie1Click(TFenster &f)
+void SpiegelnmitKopie1Click()
 {
     eingabe.kontextmenuoffen = 0;
-    OhneKopie1Click(f);
+    MitKopie1Click();
 }
 
-void Drehen3Click(TFenster &f)
+void SpiegelnohneKopie1Click()
 {
     eingabe.kontextmenuoffen = 0;
-    if (QAction *drehen = f.befehl(QStringLiteral("Drehen1")))
+    OhneKopie1Click();
+}
+
+void Drehen3Click()
+{
+    eingabe.kontextmenuoffen = 0;
+    if (QAction *drehen = raumfenster().befehl(QStringLiteral("Drehen1")))
         drehen->trigger();
 }
 
-void Farbesuchen1Click(TFenster &f)
+void Farbesuchen1Click()
 {
     global.funktion = 130;
     meldewege().werkzeugstart->startparameter();

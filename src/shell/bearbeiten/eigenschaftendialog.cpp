@@ -24,7 +24,7 @@
 #include "platform/leinwand.h"
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "styles/schraffurmuster.h"
 #include "styles/linienstile.h"
 
@@ -221,7 +221,7 @@ void TEigenschaftendialog::stileeinsetzen(bool hilfslinien)
     }
 }
 
-void TEigenschaftendialog::FormShow(TFenster &f)
+void TEigenschaftendialog::FormShow()
 {
     hilfslinienmodus = hilfslinienmodusalt = 0;
     ersetzt_ = false;
@@ -229,9 +229,9 @@ void TEigenschaftendialog::FormShow(TFenster &f)
     // Pens: the entries of the current-pen list, the position is the pen number.
     for (QComboBox *l : {stiftvon, stiftdurch}) {
         l->clear();
-        if (f.ComboBox9)
-            for (int i = 0; i < f.ComboBox9->count(); ++i)
-                l->addItem(f.ComboBox9->itemText(i));
+        if (const auto *stifte = raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox9")))
+            for (int i = 0; i < stifte->count(); ++i)
+                l->addItem(stifte->itemText(i));
         l->setCurrentIndex(0);
     }
     stiftin->setCurrentIndex(0);

@@ -13,7 +13,6 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QSpinBox;
-class TFenster;
 
 class TEigenschaftendialog : public QDialog
 {
@@ -21,7 +20,7 @@ public:
     explicit TEigenschaftendialog(QWidget *besitzer = nullptr);
 
     // Fills and resets every control from the main window's lists.
-    void FormShow(TFenster &fenster);
+    void FormShow();
     // OK: checks the typed heights, then replaces. False (the dialog stays
     // open) when a height is no number.
     bool BitBtn2Click();

@@ -10,9 +10,10 @@
 #include "layers/duplikatdialog.h"
 #include "platform/formlauf.h"
 #include "shell/bearbeiten/eigenschaftendialog.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ struct Duplikatsuche
 
 // The dialog "duplikate" for one kind of search; after OK the search asks
 // and deletes in its own undo step.
-void duplikatesuchen(TFenster &f, const Duplikatsuche &suche)
+void duplikatesuchen(const Duplikatsuche &suche)
 {
-    if (!formularbereitstellen(f, QStringLiteral("duplikate")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("duplikate")))
         return;
-    auto *dialog = dynamic_cast<TDuplikate *>(f.bedarfsformular());
+    auto *dialog = dynamic_cast<TDuplikate *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
     dialog->setWindowTitle(QString::fromUtf8(suche.titel));
@@ -41,49 +42,49 @@ void duplikatesuchen(TFenster &f, const Duplikatsuche &suche)
         return;
     suche.suche();
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 } // namespace
 
-void Eigenschaftsuchen1Click(TFenster &f)
+void Eigenschaftsuchen1Click()
 {
     global.funktion = 0;
     eingabe.zeigerform = eigenschaftscursor;
-    f.ansicht().Zeichenflaeche->setCursor(eigenschaftscursor);
+    raumfenster().ansicht().Zeichenflaeche->setCursor(eigenschaftscursor);
     global.funktion = 131;
     meldewege().werkzeugstart->startparameter();
 }
 
-void DoppeltenLinien1Click(TFenster &f)
+void DoppeltenLinien1Click()
 {
-    duplikatesuchen(f, {"Doppelte Linien löschen", "Doppelte Linien suchen", &doppellinienloeschen});
+    duplikatesuchen({"Doppelte Linien löschen", "Doppelte Linien suchen", &doppellinienloeschen});
 }
 
-void DoppeltenKreiseEllipsen1Click(TFenster &f)
+void DoppeltenKreiseEllipsen1Click()
 {
-    duplikatesuchen(f, {"Doppelte Kreise und Ellipsen löschen", "Doppelte Kreise und Ellipsen suchen",
+    duplikatesuchen({"Doppelte Kreise und Ellipsen löschen", "Doppelte Kreise und Ellipsen suchen",
                         &doppelkreiseloeschen});
 }
 
-void DoppeltenPolygone1Click(TFenster &f)
+void DoppeltenPolygone1Click()
 {
-    duplikatesuchen(f, {"Doppelte Polygone löschen", "Doppelte Polygone suchen", &doppelpolygoneloeschen});
+    duplikatesuchen({"Doppelte Polygone löschen", "Doppelte Polygone suchen", &doppelpolygoneloeschen});
 }
 
-void Eigenschaftenersetzen1Click(TFenster &f)
+void Eigenschaftenersetzen1Click()
 {
-    if (!formularbereitstellen(f, QStringLiteral("eigenschaftendialog")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("eigenschaftendialog")))
         return;
-    auto *dialog = dynamic_cast<TEigenschaftendialog *>(f.bedarfsformular());
+    auto *dialog = dynamic_cast<TEigenschaftendialog *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
-    dialog->FormShow(f);
+    dialog->FormShow();
     formausfuehren(*dialog);
     if (!dialog->ersetzt())
         return;
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 namespace {

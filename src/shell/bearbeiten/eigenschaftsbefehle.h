@@ -4,14 +4,12 @@
 // ellipses ("Löschen aller doppelten").
 #pragma once
 
-class TFenster;
-
 // "&Eigenschaften auswählen " (hidden): tool off, the picking cursor, tool 131.
-void Eigenschaftsuchen1Click(TFenster &fenster);
+void Eigenschaftsuchen1Click();
 // "Eigenschaften ersetzen...": the dialog "eigenschaftendialog", modal.
-void Eigenschaftenersetzen1Click(TFenster &fenster);
+void Eigenschaftenersetzen1Click();
 // "Löschen aller doppelten" > "&Linien..." and "&Kreise && Ellipsen...": the
 // dialog "duplikate" asks for scope and strictness, then the search runs.
-void DoppeltenLinien1Click(TFenster &fenster);
-void DoppeltenKreiseEllipsen1Click(TFenster &fenster);
-void DoppeltenPolygone1Click(TFenster &fenster);
+void DoppeltenLinien1Click();
+void DoppeltenKreiseEllipsen1Click();
+void DoppeltenPolygone1Click();

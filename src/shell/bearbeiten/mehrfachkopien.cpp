@@ -20,33 +20,33 @@
 #include "platform/leihgabe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
 constexpr uint16_t radialwerkzeug = 604;
 constexpr uint16_t rotationswerkzeug = 605;
 
-void neuzeichnen(TFenster &f)
+void neuzeichnen()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 // The dialog of the name, made anew for the command; null when it cannot be made.
-template <class D> D *dialog(TFenster &f, const char *name)
+template <class D> D *dialog(const char *name)
 {
-    if (!formularbereitstellen(f, QString::fromLatin1(name)))
+    if (!raumfenster().formbereitstellen(QString::fromLatin1(name)))
         return nullptr;
-    return dynamic_cast<D *>(f.bedarfsformular());
+    return dynamic_cast<D *>(raumfenster().bedarfsform());
 }
 
 // The circular copies, radial (each copy moved, keeping its orientation) or
 // rotated (each copy turned about the centre). Copy i lies i × angle from
 // the sources, as each copy is made from the one before.
-void kreiskopieren(TFenster &f, bool radial)
+void kreiskopieren(bool radial)
 {
-    auto *d = dialog<Tzirkulardialog>(f, "zirkulardialog");
+    auto *d = dialog<Tzirkulardialog>("zirkulardialog");
     if (!d)
         return;
     global.funktion = radial ? radialwerkzeug : rotationswerkzeug;
@@ -62,7 +62,7 @@ void kreiskopieren(TFenster &f, bool radial)
     }
     const int32_t anzahl = w.kreiskopieanzahl;
     Fortschrittsanzeige &fortschritt = *meldewege().fortschritt;
-    f.wartecursor(true);
+    meldewege().fortschritt->wartecursor(true);
     speicher.abbruch = 0;
     fortschritt.fortschrittzeigen(radial ? QStringLiteral("  Mehrfachkopie radial")
                                          : QStringLiteral("  Mehrfachkopie Rotation"));
@@ -122,13 +122,13 @@ void kreiskopieren(TFenster &f, bool radial)
                                      "erzeugten Kopien lassen sich mit \"Undo\" zurücknehmen."),
                       Meldungsart::Fehler);
     }
-    f.wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     fortschritt.fortschrittverbergen();
     auswahlwiederherstellen();
     auswahlauswerten();
     if (global.markensichtbar == 1)
         speicher.auswahlvorhanden = 0;
-    neuzeichnen(f);
+    neuzeichnen();
     {
         const Leihgabe auswahlaktiv(global.auswahlaktiv, uint8_t(1)); // the arrow tool keeps the sources selected
         meldewege().werkzeugstart->pfeilaktiv();
@@ -219,9 +219,9 @@ void aufunterebenenduplizieren(Ebenenumfang umfang)
 
 } // namespace
 
-void Linear1Click(TFenster &f)
+void Linear1Click()
 {
-    auto *d = dialog<TLineardialog>(f, "lineardialog");
+    auto *d = dialog<TLineardialog>("lineardialog");
     if (!d)
         return;
     const int ergebnis = formausfuehren(*d);
@@ -240,12 +240,12 @@ void Linear1Click(TFenster &f)
     }
     undoschrittanlegen();
     linearkopieren(w.linearanzahl, dx, dy);
-    neuzeichnen(f);
+    neuzeichnen();
 }
 
-void Matrix1Click(TFenster &f)
+void Matrix1Click()
 {
-    auto *d = dialog<Tmatrixdialog>(f, "matrixdialog");
+    auto *d = dialog<Tmatrixdialog>("matrixdialog");
     if (!d)
         return;
     const int ergebnis = formausfuehren(*d);
@@ -255,13 +255,13 @@ void Matrix1Click(TFenster &f)
     undoschrittanlegen();
     // The store turns the grid by the user coordinate system's angle.
     matrixkopieren(w.matrixanzahlx, w.matrixanzahly, w.matrixabstandx, w.matrixabstandy);
-    neuzeichnen(f);
+    neuzeichnen();
 }
 
-void Radial1Click(TFenster &f) { kreiskopieren(f, true); }
-void Rotieren2Click(TFenster &f) { kreiskopieren(f, false); }
+void Radial1Click() { kreiskopieren(true); }
+void Rotieren2Click() { kreiskopieren(false); }
 
-void DuplizierenaufalleEbenen1Click(TFenster &)
+void DuplizierenaufalleEbenen1Click()
 {
     if (!auswahlduplizierbar())
         return;
@@ -285,6 +285,6 @@ void DuplizierenaufalleEbenen1Click(TFenster &)
     }
 }
 
-void deraktivenEbene1Click(TFenster &) { aufunterebenenduplizieren(Ebenenumfang::aktive); }
-void allersichtbarenEbenen1Click(TFenster &) { aufunterebenenduplizieren(Ebenenumfang::sichtbare); }
-void allerEbenen1Click(TFenster &) { aufunterebenenduplizieren(Ebenenumfang::alle); }
+void deraktivenEbene1Click() { aufunterebenenduplizieren(Ebenenumfang::aktive); }
+void allersichtbarenEbenen1Click() { aufunterebenenduplizieren(Ebenenumfang::sichtbare); }
+void allerEbenen1Click() { aufunterebenenduplizieren(Ebenenumfang::alle); }

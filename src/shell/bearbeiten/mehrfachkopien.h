@@ -4,13 +4,11 @@
 // sub-layer.
 #pragma once
 
-class TFenster;
-
-void Linear1Click(TFenster &fenster);
-void Matrix1Click(TFenster &fenster);
-void Radial1Click(TFenster &fenster);
-void Rotieren2Click(TFenster &fenster);
-void DuplizierenaufalleEbenen1Click(TFenster &fenster);
-void deraktivenEbene1Click(TFenster &fenster);
-void allersichtbarenEbenen1Click(TFenster &fenster);
-void allerEbenen1Click(TFenster &fenster);
+void Linear1Click();
+void Matrix1Click();
+void Radial1Click();
+void Rotieren2Click();
+void DuplizierenaufalleEbenen1Click();
+void deraktivenEbene1Click();
+void allersichtbarenEbenen1Click();
+void allerEbenen1Click();

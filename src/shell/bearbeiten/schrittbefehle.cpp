@@ -12,18 +12,18 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
 constexpr uint16_t werkzeugdrehen = 600; // the rotate panel
 
-void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehren)())
+void schrittausfuehren(const char *knopfname, void (*ausfuehren)())
 {
     if (hilfemoduspruefen()) {
         // The button's Tag; help mode stays on, as with every tool button.
-        const auto *knopf = fenster.komponente<QToolButton>(QString::fromLatin1(knopfname));
-        if (knopf && fenster.hilfethemazeigen)
-            fenster.hilfethemazeigen(knopf->property("Tag").toInt());
+        if (const auto *knopf = raumfenster().komponente<QToolButton>(QString::fromLatin1(knopfname)))
+            raumfenster().hilfethemazeigen(knopf->property("Tag").toInt());
         return;
     }
     // An open rotate panel is cancelled first; the other panels stay.
@@ -35,7 +35,7 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
     // stamps of its walls, so the next undo or redo stays exact.
     waendeberechnen();
     if (speicher.auswahlvorhanden == 1) {
-        fenster.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
         auswahlaufheben();
     }
     // Handles were shown: they go with the objects the step restored.
@@ -45,19 +45,19 @@ void schrittausfuehren(TFenster &fenster, const char *knopfname, void (*ausfuehr
         auswahlaufheben();
     }
     global.teilbild = 0;
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 } // namespace
 
 void TFenster::ToolButton21Click()
 {
-    schrittausfuehren(*this, "ToolButton21", &undoausfuehren);
+    schrittausfuehren("ToolButton21", &undoausfuehren);
 }
 
 void TFenster::ToolButton22Click()
 {
-    schrittausfuehren(*this, "ToolButton22", &redoausfuehren);
+    schrittausfuehren("ToolButton22", &redoausfuehren);
 }
 
 void TFenster::Undo1Click()

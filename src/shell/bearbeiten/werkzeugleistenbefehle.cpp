@@ -16,6 +16,7 @@
 #include "kernel/bemassung/bemassung.h"
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/ebenen/ebenenbefehle.h"
@@ -23,6 +24,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "platform/formlauf.h"
@@ -35,7 +37,7 @@ struct Bearbeitungsknopf
     const char *name;
     const char *hinweis;
     int tag; // help topic in help mode (which stays on)
-    void (*befehl)(TFenster &);
+    void (*befehl)();
     const char *bild;
 };
 
@@ -48,15 +50,15 @@ const Bearbeitungsknopf bearbeitungsknoepfe[] = {
     {"Toolbutton137", "Gruppe auflösen", 10212, &Gruppeauflsen2Click, "r3,3,8,8 r13,13,8,8"},
 };
 
-void bearbeitungsknopfklick(TFenster &f, const Bearbeitungsknopf &k)
+void bearbeitungsknopfklick(const Bearbeitungsknopf &k)
 {
     if (hilfemoduspruefen()) {
-        if (f.hilfethemazeigen)
-            f.hilfethemazeigen(k.tag);
+        raumfenster().hilfethemazeigen(k.tag);
         return;
     }
-    transformpanelabbrechen(f);
-    k.befehl(f);
+    // The tools' room still takes the window.
+    transformpanelabbrechen(*Fenster);
+    k.befehl();
 }
 
 // A press of one mouse button on a control runs a handler; the control
@@ -88,10 +90,10 @@ private:
     std::function<void()> tun_;
 };
 
-void mausdruckanschliessen(TFenster &f, const char *name, Qt::MouseButton knopf, void (*befehl)(TFenster &))
+void mausdruckanschliessen(const char *name, Qt::MouseButton knopf, void (*befehl)())
 {
-    if (auto *element = f.komponente<QWidget>(QString::fromLatin1(name)))
-        element->installEventFilter(new Mausdruck(element, knopf, [&f, befehl] { befehl(f); }));
+    if (auto *element = raumfenster().komponente<QWidget>(QString::fromLatin1(name)))
+        element->installEventFilter(new Mausdruck(element, knopf, befehl));
 }
 
 // The glyph of "Bildauschnitt beibehalten": a free frame when up, a frame
@@ -101,9 +103,9 @@ QIcon ausschnittbild(bool unten)
     return werkzeugbild(unten ? "r3,3,18,18 Fr7,7,10,10" : "r3,3,18,18 l7,12,17,12 l12,7,12,17");
 }
 
-void ausschnittknoepfesetzen(TFenster &f, bool unten)
+void ausschnittknoepfesetzen(bool unten)
 {
-    if (auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95")))
+    if (auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95")))
         k->setIcon(ausschnittbild(unten));
     if (TProjektmanager *m = projektmanager()) {
         m->SpeedButton8->setChecked(unten);
@@ -115,75 +117,75 @@ int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2)
 
 } // namespace
 
-void TrackBar2Change(TFenster &, int position)
+void TrackBar2Change(int position)
 {
     static const int8_t tiefen[] = {100, 50, 10};
     if (position >= 1 && position <= 3)
         global.undotiefe = tiefen[position - 1];
 }
 
-void HeftrandClick(TFenster &f)
+void HeftrandClick()
 {
     global.heftrand = uint8_t(1 - global.heftrand);
-    f.komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand == 1);
+    raumfenster().komponentemarkieren(QStringLiteral("Heftrand"), global.heftrand == 1);
     if (global.layoutansicht == 1) {
         global.teilbild = 0;
-        f.ansicht().Figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
     }
 }
 
-void IdentischenObjekte1Click(TFenster &) { doppelobjekteloeschen(); }
+void IdentischenObjekte1Click() { doppelobjekteloeschen(); }
 
-void ToolButton34MouseDown(TFenster &f)
+void ToolButton34MouseDown()
 {
-    if (const std::optional<uint32_t> farbe = farbewaehlen(&f, massvorgaben.editfarbe))
+    if (const std::optional<uint32_t> farbe = farbewaehlen(raumfenster().hauptfenster(), massvorgaben.editfarbe))
         massvorgaben.editfarbe = *farbe;
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
-void Panel1Click(TFenster &f)
+void Panel1Click()
 {
     const int p = global.aktiverplanteil;
     if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
-        befehlausfuehren(f, "AktuellenPlanteilbearbeiten1");
+        raumfenster().befehlausfuehren("AktuellenPlanteilbearbeiten1");
     else
-        befehlausfuehren(f, "Projektoptionen1");
+        raumfenster().befehlausfuehren("Projektoptionen1");
 }
 
-void Panel24Click(TFenster &f) { befehlausfuehren(f, "AktuellesBlattbearbeiten1"); }
+void Panel24Click() { raumfenster().befehlausfuehren("AktuellesBlattbearbeiten1"); }
 
-void SpeedButton74MouseDown(TFenster &f) { befehlausfuehren(f, "SichtbarePlanteile1"); }
+void SpeedButton74MouseDown() { raumfenster().befehlausfuehren("SichtbarePlanteile1"); }
 
-void SpeedButton77MouseDown(TFenster &f) { befehlausfuehren(f, "SichtbareFolien1"); }
+void SpeedButton77MouseDown() { raumfenster().befehlausfuehren("SichtbareFolien1"); }
 
-void DXFDWGImport1Click(TFenster &)
+void DXFDWGImport1Click()
 {
     if (auto *dialog = qobject_cast<QDialog *>(formsuchen(QStringLiteral("dxfoptionen"))))
         formausfuehren(*dialog);
 }
 
-void ToolButton24MouseDown(TFenster &f) { befehlausfuehren(f, "Fangen2"); }
+void ToolButton24MouseDown() { raumfenster().befehlausfuehren("Fangen2"); }
 
-void ToolButton138MouseDown(TFenster &f) { DXFDWGImport1Click(f); }
+void ToolButton138MouseDown() { DXFDWGImport1Click(); }
 
-void SpeedButton95Click(TFenster &f)
+void SpeedButton95Click()
 {
-    const auto *k = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"));
-    ausschnittknoepfesetzen(f, k && k->isChecked());
+    const auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"));
+    ausschnittknoepfesetzen(k && k->isChecked());
 }
 
-void werkzeugleistenbefehleanlegen(TFenster &f)
+void werkzeugleistenbefehleanlegen()
 {
-    if (auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar_pfeil"))) {
+    if (auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar_pfeil"))) {
         leiste->addSeparator();
         for (const Bearbeitungsknopf &k : bearbeitungsknoepfe) {
             QToolButton *b = werkzeugknopfanlegen(*leiste, k.name, k.hinweis, k.tag, k.bild);
             b->setCheckable(false);
             leiste->addWidget(b);
             const Bearbeitungsknopf *zeile = &k;
-            QObject::connect(b, &QToolButton::clicked, &f, [&f, zeile] {
-                befehlimrahmen([&f, zeile] { bearbeitungsknopfklick(f, *zeile); });
+            QObject::connect(b, &QToolButton::clicked, b, [zeile] {
+                befehlimrahmen([zeile] { bearbeitungsknopfklick(*zeile); });
             });
         }
         leiste->adjustSize();
@@ -191,26 +193,25 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
     // "In Vorder- oder Hintergrund legen" of the area and gradient panels
     // answer context help with their topic; their switch stays as it was.
     for (const auto &[name, thema] : {std::pair{"SpeedButton62", 1350}, std::pair{"SpeedButton72", 1500}})
-        if (auto *k = f.komponente<QToolButton>(QString::fromLatin1(name))) {
+        if (auto *k = raumfenster().komponente<QToolButton>(QString::fromLatin1(name))) {
             const int t = thema;
-            QObject::connect(k, &QToolButton::clicked, &f, [&f, k, t](bool an) {
+            QObject::connect(k, &QToolButton::clicked, k, [k, t](bool an) {
                 if (!hilfemoduspruefen())
                     return;
                 k->setChecked(!an);
-                if (f.hilfethemazeigen)
-                    f.hilfethemazeigen(t);
+                raumfenster().hilfethemazeigen(t);
             });
         }
     // A right click on "Editierte Bemaßung" chooses the marking colour
     // instead of switching the marking; on a snap button it opens the snap
     // options, on a clipboard button the import and export options.
-    mausdruckanschliessen(f, "ToolButton34", Qt::RightButton, &ToolButton34MouseDown);
+    mausdruckanschliessen("ToolButton34", Qt::RightButton, &ToolButton34MouseDown);
     for (const char *name :
          {"ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton45", "ToolButton46", "ToolButton47"})
-        mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton24MouseDown);
+        mausdruckanschliessen(name, Qt::RightButton, &ToolButton24MouseDown);
     for (const char *name : {"ToolButton138", "ToolButton139", "ToolButton140"})
-        mausdruckanschliessen(f, name, Qt::RightButton, &ToolButton138MouseDown);
-    if (auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
+        mausdruckanschliessen(name, Qt::RightButton, &ToolButton138MouseDown);
+    if (auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
         auto *regler = new QSlider(Qt::Horizontal, leiste);
         regler->setObjectName(QStringLiteral("TrackBar2"));
         regler->setToolTip(QStringLiteral("Undospeichereinstellung"));
@@ -219,22 +220,23 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
         regler->setFixedWidth(60);
         regler->setValue(undoposition(global.undotiefe));
         leiste->addWidget(regler);
-        QObject::connect(regler, &QSlider::valueChanged, &f, [&f](int position) { TrackBar2Change(f, position); });
+        QObject::connect(regler, &QSlider::valueChanged, regler, &TrackBar2Change);
     }
     // The status panels answer a left click, the visibility buttons of the
     // layer bar a right click.
-    if (QLabel *massstab = massstabpanel(f))
-        massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, [&f] { Panel1Click(f); }));
-    mausdruckanschliessen(f, "Panel24", Qt::LeftButton, &Panel24Click);
+    // The layers' room still takes the window.
+    if (QLabel *massstab = massstabpanel(*Fenster))
+        massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, &Panel1Click));
+    mausdruckanschliessen("Panel24", Qt::LeftButton, &Panel24Click);
     for (const char *name : {"SpeedButton74", "SpeedButton75", "SpeedButton76"})
-        mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton74MouseDown);
+        mausdruckanschliessen(name, Qt::RightButton, &SpeedButton74MouseDown);
     for (const char *name : {"SpeedButton77", "SpeedButton78", "SpeedButton79"})
-        mausdruckanschliessen(f, name, Qt::RightButton, &SpeedButton77MouseDown);
-    if (auto *behalten = f.komponente<QToolButton>(QStringLiteral("SpeedButton95"))) {
-        ausschnittknoepfesetzen(f, behalten->isChecked());
+        mausdruckanschliessen(name, Qt::RightButton, &SpeedButton77MouseDown);
+    if (auto *behalten = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"))) {
+        ausschnittknoepfesetzen(behalten->isChecked());
         // The view manager sets the button too; the glyphs follow either way.
-        QObject::connect(behalten, &QToolButton::toggled, &f, [&f](bool unten) { ausschnittknoepfesetzen(f, unten); });
-        QObject::connect(behalten, &QToolButton::clicked, &f, [&f] { SpeedButton95Click(f); });
+        QObject::connect(behalten, &QToolButton::toggled, behalten, &ausschnittknoepfesetzen);
+        QObject::connect(behalten, &QToolButton::clicked, behalten, [] { SpeedButton95Click(); });
     }
 }
 

@@ -7,39 +7,37 @@
 // of another unit.
 #pragma once
 
-class TFenster;
-
 // Creates the arrow panel's edit buttons and the undo depth slider and
 // connects them (after the tool palette and the tool bars exist). An edit
 // button (order, delete, group, ungroup) first cancels an open transform
 // panel, then runs its command.
-void werkzeugleistenbefehleanlegen(TFenster &fenster);
+void werkzeugleistenbefehleanlegen();
 
 // Slider "Undospeichereinstellung": position 1, 2, 3 keeps 100, 50, 10 undo steps.
-void TrackBar2Change(TFenster &fenster, int position);
+void TrackBar2Change(int position);
 // "Heftrand immer links": switches the filing margin; the layout view is redrawn.
-void HeftrandClick(TFenster &fenster);
+void HeftrandClick();
 // "Löschen aller doppelten" > "&Objekte": lines sharing one line record.
-void IdentischenObjekte1Click(TFenster &fenster);
+void IdentischenObjekte1Click();
 // Right click on "Editierte Bemaßung": the colour that marks edited
 // dimensions through the colour dialog; the drawing is redrawn in any case.
-void ToolButton34MouseDown(TFenster &fenster);
+void ToolButton34MouseDown();
 // "Im- und Export...": the import and export options, modal.
-void DXFDWGImport1Click(TFenster &fenster);
+void DXFDWGImport1Click();
 // Right click on a snap button: the snap options ("&Fangen..."); on a
 // clipboard button: the import and export options.
-void ToolButton24MouseDown(TFenster &fenster);
-void ToolButton138MouseDown(TFenster &fenster);
+void ToolButton24MouseDown();
+void ToolButton138MouseDown();
 
 // Status panel "Aktueller Maßstab": the drawing options when the active layer
 // has no scale of its own, the active layer's dialog otherwise.
-void Panel1Click(TFenster &fenster);
+void Panel1Click();
 // Status panel "Aktuelles Blatt": edits the active sheet.
-void Panel24Click(TFenster &fenster);
+void Panel24Click();
 // Right click on one of the three layer / sub-layer visibility buttons: the
 // visible-layers / visible-sub-layers dialog.
-void SpeedButton74MouseDown(TFenster &fenster);
-void SpeedButton77MouseDown(TFenster &fenster);
+void SpeedButton74MouseDown();
+void SpeedButton77MouseDown();
 // "Bildauschnitt beibehalten": the glyph follows the down state, and the
 // view manager's button shows the same option.
-void SpeedButton95Click(TFenster &fenster);
+void SpeedButton95Click();

@@ -46,6 +46,7 @@
 #include "render/bildaufbau.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/symbole/katalogablage.h"
 
@@ -85,10 +86,10 @@ QByteArray dateilesen(const QString &name)
     return datei.readAll();
 }
 
-void vollbild(TFenster &f)
+void vollbild()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 void rahmeninauswahl()
@@ -102,24 +103,24 @@ void rahmeninauswahl()
 
 // The pasted picture (bitmap or metafile) is stamped with the current undo
 // step, drawn and selected, and the arrow tool takes over.
-void eingefuegteszeigen(TFenster &f, int32_t position)
+void eingefuegteszeigen(int32_t position)
 {
     if (position <= 0)
         return;
     neueneintragstempeln(position, 1);
-    f.ansicht().objektzeichnen(position);
+    meldewege().zeichnung->objektzeichnen(position);
     auswahlauswerten();
-    f.ansicht().rahmenzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
 // A picture from the clipboard at the last click (or the sheet's corner),
 // one picture pixel per screen pixel.
-void bildeinfuegen(TFenster &f, QImage bild)
+void bildeinfuegen(QImage bild)
 {
     if (speicher.auswahlvorhanden == 1) {
         auswahlaufheben();
-        f.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     }
     bild = bild.convertToFormat(QImage::Format_RGB888);
     if (bild.isNull())
@@ -132,13 +133,13 @@ void bildeinfuegen(TFenster &f, QImage bild)
     const double y = geklickt ? global.cursory : global.blatty / global.zoomfaktor;
     const int32_t position =
         bitmaperzeugen(bild, x, y, x + bild.width(), y, x, y + bild.height(), 0);
-    eingefuegteszeigen(f, position);
+    eingefuegteszeigen(position);
 }
 
 // A vector picture from the clipboard as a metafile object at the sheet's
 // corner, in its own size in millimetres. A picture that does not convert
 // creates nothing.
-void vektorbildeinfuegen(TFenster &f, const QByteArray &svg)
+void vektorbildeinfuegen(const QByteArray &svg)
 {
     const std::optional<Svgmetafile> metafile = svgalsmetafile(svg);
     if (!metafile) {
@@ -149,14 +150,14 @@ void vektorbildeinfuegen(TFenster &f, const QByteArray &svg)
     }
     if (speicher.auswahlvorhanden == 1) {
         auswahlaufheben();
-        f.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     }
     undoschrittanlegen();
     meldewege().werkzeugstart->pfeilaktiv();
     const double z = global.zoomfaktor;
     const double x = global.blattx / z, y = global.blatty / z;
     const double w = metafile->breitemm / z, h = metafile->hoehemm / z;
-    eingefuegteszeigen(f, metafileerzeugen(0, metafile->metafile, x, y, x + w, y, x, y + h));
+    eingefuegteszeigen(metafileerzeugen(0, metafile->metafile, x, y, x + w, y, x, y + h));
 }
 
 // A picture of pixels on the clipboard. Some platforms also offer an SVG
@@ -176,11 +177,11 @@ bool rasterbildvorhanden(const QMimeData *daten)
 }
 
 // A whole plan from the temporary plan file, added to the drawing.
-void planeinfuegen(TFenster &f)
+void planeinfuegen()
 {
     if (speicher.auswahlvorhanden == 1 || global.rahmensichtbar == 1) {
         auswahlaufheben();
-        f.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     }
     if (speicher.dateioperation != 0)
         return;
@@ -194,7 +195,7 @@ void planeinfuegen(TFenster &f)
         datenstrukturpruefen();
         meldewege().werkzeugstart->pfeilaktiv();
         plandatei.einfuegemodus = 0;
-        f.fixstatus();
+        raumfenster().befehlsstandauffrischen();
         speicher.geaendert = 1;
     } catch (const std::exception &) {
     }
@@ -203,7 +204,7 @@ void planeinfuegen(TFenster &f)
         if (eintraglebt(i))
             speicher.objektmarkiert[i] = 1;
     auswahlauswerten();
-    f.ansicht().Vollbild();
+    meldewege().zeichnung->vollbild();
     speicher.beschaeftigt = 0;
     plandatei.ladenverworfen = 0;
     // As after opening a drawing: the first user line style and the
@@ -214,51 +215,52 @@ void planeinfuegen(TFenster &f)
 // The symbol just read (selected, its box's top-left corner at the origin)
 // goes to the active layer's scale and to the last click by the insertion
 // point, or to the sheet's corner before any click.
-void symbolplatzieren(TFenster &f)
+void symbolplatzieren()
 {
     auswahlauswerten();
     symbolmassstabanpassen();
+    // The symbols' room still takes the window.
     if (global.cursorx == 0.0 || global.cursory == 0.0)
-        symbolhinsetzen(f, 2, global.blattx, global.blatty);
+        symbolhinsetzen(*Fenster, 2, global.blattx, global.blatty);
     else
-        symbolhinsetzen(f, einfuegepunkt(f), global.cursorx * global.zoomfaktor, global.cursory * global.zoomfaktor);
+        symbolhinsetzen(*Fenster, einfuegepunkt(*Fenster), global.cursorx * global.zoomfaktor,
+                        global.cursory * global.zoomfaktor);
 }
 
-void symbolvorbereiten(TFenster &f)
+void symbolvorbereiten()
 {
     if (speicher.auswahlvorhanden == 1 || global.rahmensichtbar == 1) {
         auswahlaufheben();
-        f.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     }
 }
 
-bool symbolausdatei(TFenster &f, const QString &datei)
+bool symbolausdatei(const QString &datei)
 {
     const QByteArray daten = dateilesen(datei);
     if (daten.isEmpty())
         return false;
-    symbolvorbereiten(f);
+    symbolvorbereiten();
     speicher.beschaeftigt = 1;
     const bool gelesen = symboldatenlesen(daten, QStringLiteral(".TMP"));
     speicher.beschaeftigt = 0;
     if (gelesen)
-        symbolplatzieren(f);
+        symbolplatzieren();
     return true;
 }
 
-void knopfanschliessen(TFenster &f, const char *name, void (*befehl)(TFenster &))
+void knopfanschliessen(const char *name, void (*befehl)())
 {
-    auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(name));
+    auto *knopf = raumfenster().komponente<QToolButton>(QString::fromLatin1(name));
     if (!knopf)
         return;
-    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf, befehl] {
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, befehl] {
         // In help mode the button's topic; help mode stays on.
         if (hilfemoduspruefen()) {
-            if (f.hilfethemazeigen)
-                f.hilfethemazeigen(knopf->property("Tag").toInt());
+            raumfenster().hilfethemazeigen(knopf->property("Tag").toInt());
             return;
         }
-        befehl(f);
+        befehl();
     });
     if (auto *leiste = qobject_cast<QToolBar *>(knopf->parentWidget()))
         for (QAction *a : leiste->actions())
@@ -266,7 +268,7 @@ void knopfanschliessen(TFenster &f, const char *name, void (*befehl)(TFenster &)
                 a->setVisible(true);
 }
 
-void rahmenschnitt(TFenster &f, void (*schnitt)(double, double, double, double))
+void rahmenschnitt(void (*schnitt)(double, double, double, double))
 {
     undoschrittanlegen();
     const double z = global.zoomfaktor;
@@ -285,12 +287,12 @@ void rahmenschnitt(TFenster &f, void (*schnitt)(double, double, double, double))
     global.teilbild = 1;
     auswahlauswerten();
     global.teilmarkiertverschieben = 0;
-    f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
+    raumfenster().komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
     global.rahmenaufgezogen = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
-void ausschneiden2(TFenster &f) { Ausschneiden2Click(f); }
+void ausschneiden2() { Ausschneiden2Click(); }
 
 } // namespace
 
@@ -374,7 +376,7 @@ void zwischenablagekopieren()
     }
 }
 
-void Ausschneiden1Click(TFenster &f)
+void Ausschneiden1Click()
 {
     rahmeninauswahl();
     zwischenablagefehler = 0;
@@ -387,10 +389,10 @@ void Ausschneiden1Click(TFenster &f)
         auswahlentfernen();
         zwischenablagefehler = 0;
     }
-    vollbild(f);
+    vollbild();
 }
 
-void Kopieren1Click(TFenster &)
+void Kopieren1Click()
 {
     const bool rahmen = global.rahmensichtbar == 1;
     const uint8_t vorhanden = speicher.auswahlvorhanden;
@@ -409,9 +411,9 @@ void Kopieren1Click(TFenster &)
     }
 }
 
-void Einfgen1Click(TFenster &f)
+void Einfgen1Click()
 {
-    f.wartecursor(true);
+    meldewege().fortschritt->wartecursor(true);
     const QClipboard *zwischenablage = ablage();
     const QMimeData *daten = zwischenablage ? zwischenablage->mimeData() : nullptr;
     const auto hat = [daten](uint32_t format) {
@@ -421,77 +423,77 @@ void Einfgen1Click(TFenster &f)
     const QString symboltyp = QString::fromLatin1(symbolmimetyp);
     bool erkannt = true;
     if (rasterbildvorhanden(daten)) {
-        bildeinfuegen(f, qvariant_cast<QImage>(daten->imageData()));
+        bildeinfuegen(qvariant_cast<QImage>(daten->imageData()));
     } else if (hat(zwischenablagemetafile)) {
-        vektorbildeinfuegen(f, daten->data(zwischenablagemimetyp(zwischenablagemetafile)));
+        vektorbildeinfuegen(daten->data(zwischenablagemimetyp(zwischenablagemetafile)));
     } else if (hat(shell.clipformatzeichnung) && QFile::exists(shell.clipzeichnungsdatei)) {
-        planeinfuegen(f);
+        planeinfuegen();
     } else if (daten && daten->hasFormat(symboltyp)) {
         // The symbol bytes themselves, also from another running program.
         const QByteArray bytes = daten->data(symboltyp);
-        symbolvorbereiten(f);
+        symbolvorbereiten();
         speicher.beschaeftigt = 1;
         const bool gelesen = symboldatenlesen(bytes, QStringLiteral(".TMP"));
         speicher.beschaeftigt = 0;
         if (gelesen)
-            symbolplatzieren(f);
+            symbolplatzieren();
     } else if (hat(shell.clipformatobjekte) && QFile::exists(shell.clipdatei)) {
-        erkannt = symbolausdatei(f, shell.clipdatei);
+        erkannt = symbolausdatei(shell.clipdatei);
     } else if (hat(shell.clipformatfremd) && QFile::exists(shell.clipfremddatei)) {
-        erkannt = symbolausdatei(f, shell.clipfremddatei);
+        erkannt = symbolausdatei(shell.clipfremddatei);
     } else {
         erkannt = false;
     }
-    f.wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     if (!erkannt)
         meldungzeigen(QStringLiteral("Die Zwischenablage enthält nichts, was eingefügt werden kann."),
                       Meldungsart::Warnung);
     datenstrukturpruefen();
 }
 
-void Ausschneiden4Click(TFenster &f)
+void Ausschneiden4Click()
 {
     eingabe.kontextmenuoffen = 0;
-    Ausschneiden1Click(f);
+    Ausschneiden1Click();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
-void Kopieren4Click(TFenster &f)
+void Kopieren4Click()
 {
     eingabe.kontextmenuoffen = 0;
-    Kopieren1Click(f);
+    Kopieren1Click();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
-void AlsBildKopieren1Click(TFenster &f)
+void AlsBildKopieren1Click()
 {
     eingabe.kontextmenuoffen = 0;
     const Leihgabe alsbild(zeichenhilfeneinstellungen.clipboardexport, uint8_t(2));
-    Kopieren1Click(f);
+    Kopieren1Click();
     meldewege().werkzeugstart->pfeilaktiv();
 }
 
-void Einfgen2Click(TFenster &f)
+void Einfgen2Click()
 {
-    Einfgen1Click(f);
+    Einfgen1Click();
     eingabe.kontextmenuoffen = 0;
 }
 
-void Ausschneiden2Click(TFenster &f)
+void Ausschneiden2Click()
 {
-    rahmenschnitt(f, &rahmenausschneiden);
+    rahmenschnitt(&rahmenausschneiden);
 }
 
-void Kopieren2Click(TFenster &f)
+void Kopieren2Click()
 {
-    rahmenschnitt(f, &rahmenkopieren);
+    rahmenschnitt(&rahmenkopieren);
 }
 
-void VerschiebenteilmarkierterObjekte1Click(TFenster &f)
+void VerschiebenteilmarkierterObjekte1Click()
 {
     meldewege().werkzeugstart->clr();
     global.teilmarkiertverschieben = global.teilmarkiertverschieben == 1 ? 0 : 1;
-    f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), global.teilmarkiertverschieben == 1);
+    raumfenster().komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), global.teilmarkiertverschieben == 1);
     global.rahmenaufgezogen = global.teilmarkiertverschieben;
     auswahlauswerten();
     const double z = global.zoomfaktor;
@@ -500,20 +502,20 @@ void VerschiebenteilmarkierterObjekte1Click(TFenster &f)
     global.neuzeichenbereich = {pixelrunden(x1 / z) - 10, pixelrunden(y1 / z) - 10, pixelrunden(x2 / z) + 10,
                                 pixelrunden(y2 / z) + 10};
     global.teilbild = 1;
-    f.ansicht().Figurzeichnen();
-    f.komponenteaktivieren(QStringLiteral("Rahmenheraustrennen1"),
+    meldewege().zeichnung->figurzeichnen();
+    raumfenster().komponenteaktivieren(QStringLiteral("Rahmenheraustrennen1"),
                            speicher.auswahlvorhanden == 1 && global.rahmenaufgezogen == 1);
     if (speicher.auswahlvorhanden == 1)
-        f.bereichsfunktionen_aktiv();
+        meldewege().auswahl->bereichsfunktionenaktiv();
     else
-        f.bereichsfunktionen_inaktiv();
+        meldewege().auswahl->bereichsfunktioneninaktiv();
 }
 
-void zwischenablageknoepfeanschliessen(TFenster &f)
+void zwischenablageknoepfeanschliessen()
 {
-    knopfanschliessen(f, "ToolButton138", &Ausschneiden1Click);
-    knopfanschliessen(f, "ToolButton139", &Kopieren1Click);
-    knopfanschliessen(f, "ToolButton140", &Einfgen1Click);
+    knopfanschliessen("ToolButton138", &Ausschneiden1Click);
+    knopfanschliessen("ToolButton139", &Kopieren1Click);
+    knopfanschliessen("ToolButton140", &Einfgen1Click);
 }
 
 namespace {

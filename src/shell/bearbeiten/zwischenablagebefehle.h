@@ -12,8 +12,6 @@
 #include <QImage>
 #include <cstdint>
 
-class TFenster;
-
 // Failure code of the last clipboard copy: 1 when writing was interrupted.
 extern uint8_t zwischenablagefehler;
 
@@ -28,20 +26,20 @@ QImage auswahlbilderzeugen();
 // its stated size that of the selection and margin in millimetres.
 QByteArray auswahlsvgerzeugen();
 
-void Ausschneiden1Click(TFenster &fenster);
-void Kopieren1Click(TFenster &fenster);
-void Einfgen1Click(TFenster &fenster);
+void Ausschneiden1Click();
+void Kopieren1Click();
+void Einfgen1Click();
 // The context-menu twins: clear the context-menu flag first.
-void Ausschneiden4Click(TFenster &fenster);
-void Kopieren4Click(TFenster &fenster);
-void Einfgen2Click(TFenster &fenster);
+void Ausschneiden4Click();
+void Kopieren4Click();
+void Einfgen2Click();
 // Context menu "Als Bild kopieren": one copy as a picture, whatever the setting.
-void AlsBildKopieren1Click(TFenster &fenster);
+void AlsBildKopieren1Click();
 // Frame cut-out: cut or copy the parts inside the dragged frame (or the
 // selection's box).
-void Ausschneiden2Click(TFenster &fenster);
-void Kopieren2Click(TFenster &fenster);
-void VerschiebenteilmarkierterObjekte1Click(TFenster &fenster);
+void Ausschneiden2Click();
+void Kopieren2Click();
+void VerschiebenteilmarkierterObjekte1Click();
 
 // Connects the file tool bar's buttons "Ausschneiden", "Kopieren", "Einfügen".
-void zwischenablageknoepfeanschliessen(TFenster &fenster);
+void zwischenablageknoepfeanschliessen();

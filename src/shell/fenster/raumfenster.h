@@ -50,6 +50,9 @@ public:
     TZeichnungsansicht &ansicht() const;
     // The same for a routine that also runs without a window: null then.
     virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
+
+    // Runs the command registered for the menu bar row of that name; nothing when none is.
+    virtual void befehlausfuehren(const char * /*name*/) {}
 };
 
 // The window side installed last and still there (a do-nothing one when none is).
