@@ -463,12 +463,6 @@ void befehlausfuehren(TFenster &fenster, const char *name)
         befehl(fenster);
 }
 
-void befehlausfuehren(const char *name)
-{
-    if (Fenster)
-        befehlausfuehren(*Fenster, name);
-}
-
 Menueanschluss::Menueanschluss(Menuebefehl anschluss)
 {
     anschluesse().push_back(anschluss);

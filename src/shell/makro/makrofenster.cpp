@@ -13,7 +13,6 @@
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
-#include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/makro/makroeditor.h"
 
@@ -107,7 +106,7 @@ void Makrooberflaeche::fortsetzen()
 
 void Makrooberflaeche::schrittzurueck()
 {
-    befehlausfuehren("Undo1");
+    raumfenster().befehlausfuehren("Undo1");
 }
 
 void Makrooberflaeche::schutzstatussetzen()
