@@ -153,6 +153,18 @@ void kontextmenueanlegen(TFenster &f)
             });
 }
 
+void kontextmenuanpassen()
+{
+    if (auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster()))
+        kontextmenuanpassen(*fenster);
+}
+
+void ziehsymboleinsetzen()
+{
+    if (auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster()))
+        ziehsymboleinsetzen(*fenster);
+}
+
 void kontextmenuanpassen(TFenster &f)
 {
     QMenu *m = kontextmenu(f);

@@ -14,12 +14,15 @@ void kontextmenueanlegen(TFenster &fenster);
 // Sets enabled state, visibility and captions of "Kontextmenu" from the
 // selection count and the kind of the picked entry.
 void kontextmenuanpassen(TFenster &fenster);
+// The same for the rooms, in the window they see (raumfenster()).
+void kontextmenuanpassen();
 
 // Inserts the symbol file eingabe.ziehsymbol as the new selection, scaled
 // to the active layer's scale and turned by eingabe.ziehwinkel, with
 // punkt1 at its anchor point, and puts the arrow tool into its drag state
 // 119. Nothing happens while no file is named.
 void ziehsymboleinsetzen(TFenster &fenster);
+void ziehsymboleinsetzen();
 
 // Drops the symbol being dragged at the window pixel (x, y): the anchor
 // point comes to lie there and the arrow tool becomes current.

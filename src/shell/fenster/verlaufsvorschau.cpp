@@ -95,8 +95,13 @@ void TVerlaufsvorschau::paintEvent(QPaintEvent *)
     }
 }
 
-void verlaufberechnen(TFenster &f)
+void verlaufberechnen(TFenster &)
 {
-    if (auto *box = f.komponente<TVerlaufsvorschau>(QStringLiteral("verlaufpaintbox")))
+    verlaufberechnen();
+}
+
+void verlaufberechnen()
+{
+    if (auto *box = raumfenster().komponente<TVerlaufsvorschau>(QStringLiteral("verlaufpaintbox")))
         box->update();
 }

@@ -28,3 +28,5 @@ protected:
 
 // Repaints the main window's preview box (after a colour or mode change).
 void verlaufberechnen(TFenster &f);
+// The same for the rooms, through the window they see (raumfenster()).
+void verlaufberechnen();

@@ -15,6 +15,7 @@
 
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -202,31 +203,52 @@ QToolButton *werkzeugknopfanlegen(QWidget &eltern, const char *name, const char 
     return knopf;
 }
 
-void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben)
+void rechtsdaneben(TFenster &, const char *name, const char *nachbar, int oben)
 {
-    auto *w = f.komponente<QWidget>(QString::fromLatin1(name));
-    const auto *n = f.komponente<QWidget>(QString::fromLatin1(nachbar));
+    rechtsdaneben(name, nachbar, oben);
+}
+
+void linksbuendig(TFenster &, const char *name, const char *nachbar)
+{
+    linksbuendig(name, nachbar);
+}
+
+void setflaechenschalterpos(TFenster &)
+{
+    setflaechenschalterpos();
+}
+
+QSlider *prozentregleranlegen(TFenster &, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
+                              std::function<void(int)> aendern)
+{
+    return prozentregleranlegen(zeile, name, hinweis, stufe, std::move(aendern));
+}
+
+void rechtsdaneben(const char *name, const char *nachbar, int oben)
+{
+    auto *w = raumfenster().komponente<QWidget>(QString::fromLatin1(name));
+    const auto *n = raumfenster().komponente<QWidget>(QString::fromLatin1(nachbar));
     if (!w || !n)
         return;
     w->move(n->x() + n->width() + 8, oben < 0 ? w->y() : oben);
 }
 
-void linksbuendig(TFenster &f, const char *name, const char *nachbar)
+void linksbuendig(const char *name, const char *nachbar)
 {
-    auto *w = f.komponente<QWidget>(QString::fromLatin1(name));
-    const auto *n = f.komponente<QWidget>(QString::fromLatin1(nachbar));
+    auto *w = raumfenster().komponente<QWidget>(QString::fromLatin1(name));
+    const auto *n = raumfenster().komponente<QWidget>(QString::fromLatin1(nachbar));
     if (w && n)
         w->move(n->x(), w->y());
 }
 
-void setflaechenschalterpos(TFenster &f)
+void setflaechenschalterpos()
 {
-    const auto finden = [&f](const char *name) { return f.komponente<QWidget>(QString::fromLatin1(name)); };
+    const auto finden = [](const char *name) { return raumfenster().komponente<QWidget>(QString::fromLatin1(name)); };
     auto rechterrand = [&finden](const char *name) {
         const auto *w = finden(name);
         return w ? w->x() + w->width() + 8 : -1;
     };
-    const auto *rand = f.komponente<QCheckBox>(QStringLiteral("Randcheckbox"));
+    const auto *rand = raumfenster().komponente<QCheckBox>(QStringLiteral("Randcheckbox"));
     const auto *transparenz = finden("transparenzpanel");
     int x;
     if (transparenz && !transparenz->isHidden())
@@ -239,15 +261,15 @@ void setflaechenschalterpos(TFenster &f)
         x = rechterrand("ToolBar7_flaechen");
     if (auto *g = finden("RadioGroup13"))
         g->move(x, g->y());
-    linksbuendig(f, "RadioGroup14", "RadioGroup13");
+    linksbuendig("RadioGroup14", "RadioGroup13");
     for (const char *name : {"RadioGroup15", "RadioGroup16", "RadioGroup17", "RadioGroup18"})
-        linksbuendig(f, name, "RadioGroup14");
-    rechtsdaneben(f, "fradiuspanel", "RadioGroup14", 2);
-    if (auto *l = f.komponente<QLabel>(QStringLiteral("Label85")))
+        linksbuendig(name, "RadioGroup14");
+    rechtsdaneben("fradiuspanel", "RadioGroup14", 2);
+    if (auto *l = raumfenster().komponente<QLabel>(QStringLiteral("Label85")))
         l->setText(global.einheitenname);
 }
 
-QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
+QSlider *prozentregleranlegen(QWidget &zeile, const char *name, const QString &hinweis, int stufe,
                               std::function<void(int)> aendern)
 {
     auto *null = new QLabel(QStringLiteral("0%"), &zeile);
@@ -264,7 +286,7 @@ QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, con
     hundert->adjustSize();
     hundert->move(regler->x() + regler->width() + 2, 6);
     zeile.setGeometry(0, 2, hundert->x() + hundert->width() + 2, 28);
-    QObject::connect(regler, &QSlider::valueChanged, &f, [regler, hinweis, aendern = std::move(aendern)](int wert) {
+    QObject::connect(regler, &QSlider::valueChanged, regler, [regler, hinweis, aendern = std::move(aendern)](int wert) {
         aendern(std::clamp(wert, 0, 20));
         regler->setToolTip(QStringLiteral("%1 %2%").arg(hinweis).arg(5 * wert));
     });

@@ -41,3 +41,10 @@ void setflaechenschalterpos(TFenster &f);
 // gets each new step.
 QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
                               std::function<void(int)> aendern);
+
+// The same for the rooms, through the window they see (raumfenster()).
+void rechtsdaneben(const char *name, const char *nachbar, int oben = -1);
+void linksbuendig(const char *name, const char *nachbar);
+void setflaechenschalterpos();
+QSlider *prozentregleranlegen(QWidget &zeile, const char *name, const QString &hinweis, int stufe,
+                              std::function<void(int)> aendern);
