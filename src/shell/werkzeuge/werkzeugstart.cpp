@@ -215,7 +215,7 @@ static void objektklassenzeigen()
     {
         uint32_t werkzeug;
         uint8_t sichtbar;
-        void (*schalter)(TFenster &);
+        void (*schalter)();
     } klassen[] = {
         {global.letztehilfslinienfunktion, global.hilfsliniensichtbar, Hilfslinien2Click},
         {global.letzteverlaufsfunktion, global.verlaeufesichtbar, Farbverlufe1Click},
@@ -226,7 +226,7 @@ static void objektklassenzeigen()
     };
     for (const auto &k : klassen)
         if (f == k.werkzeug && k.sichtbar == 0)
-            k.schalter(fenster);
+            k.schalter();
 }
 
 void clr()
