@@ -55,7 +55,7 @@ void bearbeitungsknopfklick(TFenster &f, const Bearbeitungsknopf &k)
             f.hilfethemazeigen(k.tag);
         return;
     }
-    transformpanelabbrechen(f);
+    transformpanelabbrechen();
     k.befehl(f);
 }
 
