@@ -88,14 +88,14 @@ TEST_F(Ansichtsschalter, JederSchalterHaeltSchalterHakenUndKnopfGleichUndZeichne
     }
     // A value other than 0 and 1 counts as on.
     global.flaechensichtbar = 7;
-    Flchen1Click(*fenster);
+    Flchen1Click();
     EXPECT_EQ(global.flaechensichtbar, 0);
 }
 
 TEST_F(Ansichtsschalter, HilfemodusZeigtDasThemaStattUmzuschalten)
 {
     global.flaechensichtbar = 1;
-    ansichtsschalterzeigen(*fenster);
+    ansichtsschalterzeigen();
 
     // The menu item shows its topic and ends help mode.
     fenster->ToolButton50->click();
@@ -211,11 +211,11 @@ TEST_F(Ansichtsschalter, FangenNurMitGewaehltemFangbereich)
         EXPECT_FALSE(knopf(name)->isEnabled()) << name;
 
     z.fangensfsp = 1;
-    Fangeneinaus1Click(*fenster);
+    Fangeneinaus1Click();
     EXPECT_EQ(z.fangaktiv, 0);
     for (const char *name : fangenbuttonnamen)
         EXPECT_FALSE(knopf(name)->isEnabled()) << name;
-    Fangeneinaus1Click(*fenster);
+    Fangeneinaus1Click();
     for (const char *name : fangenbuttonnamen)
         EXPECT_TRUE(knopf(name)->isEnabled()) << name;
 

@@ -612,6 +612,24 @@ TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsicht)
     EXPECT_EQ(flaeche.panaktiv, 0);
 }
 
+// Moves still queued when the window lets go of the program (its close, a
+// test's end) reach its canvas input: the input pans the view of its own
+// window, which the rooms can no longer look up then.
+TEST_F(Flaecheneingabe, NachDemAbmeldenBleibtDieEingabeBeiIhrerAnsicht)
+{
+    global.zoomfaktor = 0.5;
+    fenster->ansicht().hscrollbar->positionsetzen(1000);
+    fenster->ansicht().vscrollbar->positionsetzen(1000);
+    const int h = fenster->ansicht().hscrollbar->position(), v = fenster->ansicht().vscrollbar->position();
+    druecken(Qt::MiddleButton, 100, 100);
+    fenster->abmelden();
+    flaecheneingabe().ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
+    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), h + 5);
+    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), v - 2);
+    loslassen(Qt::MiddleButton, 90, 104);
+    EXPECT_EQ(flaeche.panaktiv, 0);
+}
+
 // --- The pointer's double click ------------------------------------------------------
 
 // The pointer's first click arms its second step, as the pointer family does.

@@ -888,7 +888,7 @@ TEST_F(Konstruktion, WerkzeugknopfWaehltDasWerkzeugUndBlinktDieWahl)
     for (const auto &f : faelle) {
         const Werkzeugpanel *panel = nullptr;
         ASSERT_NE(werkzeugknopfsuchen(QString::fromLatin1(f.knopf), &panel), nullptr) << f.knopf;
-        werkzeugpanelzeigen(*fenster, panel->name);
+        werkzeugpanelzeigen(panel->name);
         auto *knopf = fenster->findChild<QToolButton *>(QString::fromLatin1(f.knopf));
         ASSERT_NE(knopf, nullptr) << f.knopf;
         QTest::mouseClick(knopf, Qt::LeftButton);

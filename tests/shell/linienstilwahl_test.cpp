@@ -158,7 +158,7 @@ TEST_F(Linienstilwahl, MakrostilErscheintInDenVierBoxen)
     }
     EXPECT_TRUE(meldungen.texte().isEmpty());
     linienstile.angebotenelinienstile.clear();
-    linienstillistefuellen(*fenster);
+    linienstillistefuellen();
 }
 
 } // namespace linienstilwahl_test

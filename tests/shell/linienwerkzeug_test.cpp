@@ -503,8 +503,8 @@ TEST_F(LinienwerkzeugMitMauszeiger, AnsichtWechseltZwischenDenKlicks)
         const char *was;
         std::function<void(TFenster &)> aendern;
     } faelle[] = {
-        {"Vergroessern", [](TFenster &f) { Vergrern1Click(f); }},
-        {"Verkleinern", [](TFenster &f) { Verkleinern1Click(f); }},
+        {"Vergroessern", [](TFenster &) { Vergrern1Click(); }},
+        {"Verkleinern", [](TFenster &) { Verkleinern1Click(); }},
         {"waagrecht rollen",
          [](TFenster &f) { f.ansicht().hscrollbar->positionsetzen(f.ansicht().hscrollbar->position() + 300); }},
         {"senkrecht rollen",
@@ -547,7 +547,7 @@ TEST_F(LinienwerkzeugMitMauszeiger, BildWirdMittenInDerFigurErneuert)
         const char *was;
         std::function<void()> erneuern;
     } faelle[] = {
-        {"Bild neu aufbauen", [this] { Bildneuaufbauen1Click(*fenster); }},
+        {"Bild neu aufbauen", [this] { Bildneuaufbauen1Click(); }},
         {"Fenster groesser",
          [this] {
              fenster->resize(fenster->size() + QSize(60, 40));

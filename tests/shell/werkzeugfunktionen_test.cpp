@@ -423,10 +423,10 @@ TEST_F(Werkzeugfunktionen, FasenbeschriftungSchaltetDieBerechnung)
     auto *label = fenster->findChild<QLabel *>(QStringLiteral("Label35"));
     ASSERT_NE(label, nullptr);
     label->setText(QStringLiteral("Fasenlänge: "));
-    Label35Click(*fenster);
+    Label35Click();
     EXPECT_EQ(label->text(), QStringLiteral("Abstand: "));
     EXPECT_EQ(abrunden.fasenabstand, 1);
-    Label35Click(*fenster);
+    Label35Click();
     EXPECT_EQ(abrunden.fasenabstand, 0);
 }
 

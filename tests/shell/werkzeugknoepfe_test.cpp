@@ -65,7 +65,7 @@ protected:
     {
         const Werkzeugpanel *panel = nullptr;
         if (werkzeugknopfsuchen(QString::fromLatin1(name), &panel))
-            werkzeugpanelzeigen(*fenster, panel->name);
+            werkzeugpanelzeigen(panel->name);
         QToolButton *k = knopf(name);
         ASSERT_FALSE(k->isHidden());
         QTest::mouseClick(k, taste);
@@ -595,7 +595,7 @@ TEST_F(Werkzeugpalette, LaengenfelderFolgenEinheitUndMassstabDerEbene)
     abrunden.abrundungsradius = 20;
     struct Fall
     {
-        void (*init)(TFenster &);
+        void (*init)();
         const char *feld, *einheit;
         float minimum, maximum;
     };
@@ -606,7 +606,7 @@ TEST_F(Werkzeugpalette, LaengenfelderFolgenEinheitUndMassstabDerEbene)
         {initabrundenpanel, "FSpinEdit9", "Label38", 0.001f, 100},
     };
     for (const Fall &fall : faelle) {
-        fall.init(*fenster);
+        fall.init();
         auto *feld = finden<TFSpinEdit>(fall.feld);
         EXPECT_FLOAT_EQ(feld->MinValue(), fall.minimum) << fall.feld;
         EXPECT_FLOAT_EQ(feld->MaxValue(), fall.maximum) << fall.feld;
@@ -616,7 +616,7 @@ TEST_F(Werkzeugpalette, LaengenfelderFolgenEinheitUndMassstabDerEbene)
     EXPECT_FLOAT_EQ(finden<TFSpinEdit>("FSpinEdit9")->Value(), 2.0f);
     // A layer at 1:50 of its own halves the shown chamfer.
     global.planteilmassstab[2] = 50;
-    initfasenpanel(*fenster);
+    initfasenpanel();
     EXPECT_FLOAT_EQ(finden<TFSpinEdit>("FSpinEdit8")->Value(), 0.5f);
     // The construction distance typed in the layer's unit, kept in drawing units.
     feldtext("FSpinEdit5", QStringLiteral("2"));
@@ -663,9 +663,9 @@ TEST_F(Werkzeugpalette, FlaechenfunktionenZeigenDasSeitenpanelDesFuellmodus)
     auto *textur = new QWidget(fenster.get());
     textur->setObjectName(QStringLiteral("Texturpanel"));
     textur->hide();
-    ASSERT_TRUE(gruppenknopfklick(*fenster, QStringLiteral("Toolbutton163")));
+    ASSERT_TRUE(gruppenknopfklick(QStringLiteral("Toolbutton163")));
     EXPECT_FALSE(textur->isHidden());
-    ASSERT_TRUE(gruppenknopfklick(*fenster, QStringLiteral("Toolbutton161")));
+    ASSERT_TRUE(gruppenknopfklick(QStringLiteral("Toolbutton161")));
     EXPECT_TRUE(textur->isHidden());
 }
 
@@ -707,7 +707,7 @@ TEST_F(Werkzeugpalette, HintergrundSchraffierterPolygoneGiltDerAuswahl)
     const int32_t linie = Zeichnungsbau::linie({0, 0}, {50, 50});
     speicher.objektmarkiert[polygon] = 1;
     speicher.objektmarkiert[linie] = 1;
-    werkzeugpanelzeigen(*fenster, "pfeilpanel");
+    werkzeugpanelzeigen("pfeilpanel");
     auto *hintergrund = finden<QCheckBox>("CheckBox24");
     // A hatched polygon in the selection shows the box right of the edit
     // tools' bar, not over its buttons.
@@ -732,7 +732,7 @@ TEST_F(Werkzeugpalette, HintergrundfarbeSchraffierterPolygoneAusDemFarbdialog)
     const int32_t anderes = Zeichnungsbau::polygon({{400, 100}, {500, 100}, {450, 250}});
     speicher.objektmarkiert[polygon] = 1;
     speicher.auswahlvorhanden = 1;
-    werkzeugpanelzeigen(*fenster, "pfeilpanel");
+    werkzeugpanelzeigen("pfeilpanel");
     global.schraffurausgewaehlt = 1;
     fenster->bereichsfunktionen_aktiv();
     auto *feld = finden<TFarbfeld>("hfpanel2");

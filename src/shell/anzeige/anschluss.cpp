@@ -7,9 +7,9 @@
 
 #include "kernel/speicher/meldewege.h"
 #include "shell/anzeige/ansichtsschalter.h"
-#include "shell/fenster/fenster.h"
 #include "shell/anzeige/zoombefehle.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -64,20 +64,17 @@ const Menuebefehle menuebefehle = {
 class Ansichtsseite : public Ansichtsknoepfe
 {
 public:
-    void ansichtsschalteranzeigen() override
-    {
-        if (Fenster)
-            ansichtsschalterzeigen(*Fenster);
-    }
+    void ansichtsschalteranzeigen() override { ansichtsschalterzeigen(); }
     bool bildausschnittbeibehalten() override
     {
-        auto *knopf = Fenster ? Fenster->komponente<QToolButton>(QStringLiteral("SpeedButton95")) : nullptr;
+        auto *knopf = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"));
         return knopf && knopf->isChecked();
     }
     void layoutansichtumschalten() override
     {
-        if (Fenster)
-            Layoutansicht1Click(*Fenster);
+        // The switch redraws the view, which only a window has.
+        if (raumfenster().hauptfenster())
+            Layoutansicht1Click();
     }
 };
 
@@ -85,7 +82,7 @@ Ansichtsseite ansichtsseite;
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 300, &ansichtsleistenanlegen},
-    {Raumphase::anmelden, 320, [](TFenster &) { meldewege().ansichtsknoepfe = &ansichtsseite; }},
+    {Raumphase::anmelden, 320, [] { meldewege().ansichtsknoepfe = &ansichtsseite; }},
 };
 
 } // namespace

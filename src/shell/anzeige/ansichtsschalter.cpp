@@ -18,13 +18,13 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/leinwand.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/ansicht/uebersicht.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/anzeige/zoombefehle.h"
 
 namespace {
@@ -54,9 +54,9 @@ QString name(const char *text)
     return QString::fromLatin1(text);
 }
 
-void markieren(TFenster &f, const char *komponente, bool an)
+void markieren(const char *komponente, bool an)
 {
-    f.komponentemarkieren(name(komponente), an);
+    raumfenster().komponentemarkieren(name(komponente), an);
 }
 
 uint8_t umgeschaltet(uint8_t schalter)
@@ -72,57 +72,57 @@ const Anzeigeschalter &schalterzeile(const char *menue)
     throw std::logic_error("unbekannter Anzeigeschalter");
 }
 
-void zeilezeigen(TFenster &f, const Anzeigeschalter &zeile)
+void zeilezeigen(const Anzeigeschalter &zeile)
 {
-    markieren(f, zeile.menue, (*zeile.schalter != 0) != zeile.umgekehrt);
+    markieren(zeile.menue, (*zeile.schalter != 0) != zeile.umgekehrt);
     if (zeile.knopf)
-        markieren(f, zeile.knopf, *zeile.schalter != 0);
+        markieren(zeile.knopf, *zeile.schalter != 0);
 }
 
 // Toggles the switch of a row (or sets it to 1 when festan), repaints when
 // the row asks for it, and shows the switch.
-void umschalten(TFenster &f, const char *menue, bool festan = false)
+void umschalten(const char *menue, bool festan = false)
 {
     const Anzeigeschalter &zeile = schalterzeile(menue);
     *zeile.schalter = festan ? 1 : umgeschaltet(*zeile.schalter);
     if (zeile.neuzeichnen)
-        f.ansicht().Figurzeichnen();
-    zeilezeigen(f, zeile);
+        raumfenster().ansicht().Figurzeichnen();
+    zeilezeigen(zeile);
 }
 
-bool knopfunten(const TFenster &f, const char *knopf)
+bool knopfunten(const char *knopf)
 {
-    const auto *k = f.komponente<QAbstractButton>(name(knopf));
+    const auto *k = raumfenster().komponente<QAbstractButton>(name(knopf));
     return k && k->isChecked();
 }
 
 // The nine snap buttons work while snapping is on and at least one snap
 // scope is chosen.
-void fangknoepfeaktivieren(TFenster &f)
+void fangknoepfeaktivieren()
 {
     const auto &z = zeichenhilfeneinstellungen;
     const bool an = z.fangaktiv == 1 && (z.fangenafap || z.fangensfap || z.fangensfsp);
     for (const char *knopf : fangenbuttonnamen)
-        f.komponenteaktivieren(name(knopf), an);
+        raumfenster().komponenteaktivieren(name(knopf), an);
 }
 
-void blattansichtanwenden(TFenster &f)
+void blattansichtanwenden()
 {
-    blattansichtbefehlesetzen(f);
-    f.ansicht().Figurzeichnen();
+    blattansichtbefehlesetzen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void koordinatenanzeigesetzen(TFenster &f, uint8_t art)
+void koordinatenanzeigesetzen(uint8_t art)
 {
     zeichenhilfeneinstellungen.koordinatenanzeige = art;
-    markieren(f, "kar1", art == 1);
-    markieren(f, "polar1", art == 2);
-    markieren(f, "Keine1", art == 0);
+    markieren("kar1", art == 1);
+    markieren("polar1", art == 2);
+    markieren("Keine1", art == 0);
 }
 
 // A checkable tool button whose click runs klick, or in help mode shows its
 // Tag (help mode stays on); either way its Down state then shows the switch.
-void knopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const char *hinweis, int tag,
+void knopfanlegen(QToolBar &leiste, const char *knopfname, const char *hinweis, int tag,
                           const uint8_t *schalter, std::function<void()> klick)
 {
     auto *knopf = new QToolButton(&leiste);
@@ -131,10 +131,9 @@ void knopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const ch
     knopf->setText(QString::fromUtf8(hinweis));
     knopf->setCheckable(true);
     knopfkontextanschliessen(*knopf, tag);
-    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf, tag, schalter, klick = std::move(klick)] {
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, tag, schalter, klick = std::move(klick)] {
         if (hilfemoduspruefen()) {
-            if (f.hilfethemazeigen)
-                f.hilfethemazeigen(tag);
+            raumfenster().hilfethemazeigen(tag);
         } else {
             klick();
         }
@@ -145,7 +144,7 @@ void knopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const ch
 
 // A view command's button: its click runs klick, or in help mode shows its
 // Tag (help mode stays on).
-QToolButton *befehlsknopfanlegen(TFenster &f, QToolBar &leiste, const char *knopfname, const char *hinweis, int tag,
+QToolButton *befehlsknopfanlegen(QToolBar &leiste, const char *knopfname, const char *hinweis, int tag,
                                  std::function<void()> klick)
 {
     auto *knopf = new QToolButton(&leiste);
@@ -153,11 +152,11 @@ QToolButton *befehlsknopfanlegen(TFenster &f, QToolBar &leiste, const char *knop
     knopf->setToolTip(QString::fromUtf8(hinweis));
     knopf->setText(QString::fromUtf8(hinweis));
     knopfkontextanschliessen(*knopf, tag);
-    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, tag, klick = std::move(klick)] {
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [tag, klick = std::move(klick)] {
         if (!hilfemoduspruefen())
             klick();
-        else if (f.hilfethemazeigen)
-            f.hilfethemazeigen(tag);
+        else
+            raumfenster().hilfethemazeigen(tag);
     });
     leiste.addWidget(knopf);
     return knopf;
@@ -200,170 +199,176 @@ const std::vector<Anzeigeschalter> &anzeigeschaltertabelle()
     return tabelle;
 }
 
-void ansichtsleistenanlegen(TFenster &f)
+void ansichtsleistenanlegen()
 {
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
     auto &z = zeichenhilfeneinstellungen;
 
     // The view commands of the main tool bar.
-    if (auto *hauptleiste = f.komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
-        befehlsknopfanlegen(f, *hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
-                            [&f] { GesamtesBlatt1Click(f); });
+    if (auto *hauptleiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar1"))) {
+        befehlsknopfanlegen(*hauptleiste, "ToolButton8", "Gesamtes Blatt zeigen", 10706,
+                            &GesamtesBlatt1Click);
         // The button fits all objects, the menu item only the active layer's.
-        befehlsknopfanlegen(f, *hauptleiste, "ToolButton75", "Alles Zeigen", 10705,
-                            [&f] { Alleszeigen2Click(f); });
+        befehlsknopfanlegen(*hauptleiste, "ToolButton75", "Alles Zeigen", 10705,
+                            &Alleszeigen2Click);
         // Down while the overview is shown, like the menu item's check mark.
-        befehlsknopfanlegen(f, *hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
-                            [&f] {
-                                GesamterPlan1Click(f);
-                                markieren(f, "ToolButton143", f.befehl(QStringLiteral("GesamterPlan1"))->isChecked());
+        befehlsknopfanlegen(*hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
+                            [] {
+                                befehlausfuehren("GesamterPlan1");
+                                markieren("ToolButton143", raumfenster().befehl(QStringLiteral("GesamterPlan1"))->isChecked());
                             })
             ->setCheckable(true);
     }
 
     // The visibility bar: rulers, grid and angular grid, then the element
     // and display switches in the order of their stored Down states.
-    auto *sichtbar = new QToolBar(QStringLiteral("Sichtbarkeit"), &f);
+    auto *sichtbar = new QToolBar(QStringLiteral("Sichtbarkeit"), fenster);
     sichtbar->setObjectName(QStringLiteral("ToolBar2"));
     sichtbar->setMovable(false);
-    f.addToolBar(sichtbar);
-    knopfanlegen(f, *sichtbar, "ToolButton10", "Randlineale", zeichenhilfenthema, &global.linealsichtbar,
-                 [&f] { Lineal1Click(f); });
-    knopfanlegen(f, *sichtbar, "ToolButton11", "Raster", zeichenhilfenthema, &global.rastersichtbar,
-                 [&f] { Raster3Click(f); });
-    knopfanlegen(f, *sichtbar, "ToolButton185", "Winkelraster", zeichenhilfenthema, &z.winkelraster,
-                 [&f] { ToolButton185Click(f); });
+    fenster->addToolBar(sichtbar);
+    knopfanlegen(*sichtbar, "ToolButton10", "Randlineale", zeichenhilfenthema, &global.linealsichtbar,
+                 &Lineal1Click);
+    knopfanlegen(*sichtbar, "ToolButton11", "Raster", zeichenhilfenthema, &global.rastersichtbar,
+                 &Raster3Click);
+    knopfanlegen(*sichtbar, "ToolButton185", "Winkelraster", zeichenhilfenthema, &z.winkelraster,
+                 &ToolButton185Click);
     for (const char *menue : {"Hilfslinien2", "Flchen1", "Schraffuren1", "Beschriftungen1", "Vermaung1", "Bitmaps1",
                               "StiftbreitenFarben1", "Farbverlufe1", "Texturen5", "Details1", "EditierteVermaung1",
                               "Markerpunkte5", "Linienstile1"}) {
         const Anzeigeschalter &zeile = schalterzeile(menue);
-        knopfanlegen(f, *sichtbar, zeile.knopf, zeile.hinweis, zeile.hilfethema, zeile.schalter,
-                     [&f, klick = zeile.klick] { klick(f); });
+        knopfanlegen(*sichtbar, zeile.knopf, zeile.hinweis, zeile.hilfethema, zeile.schalter,
+                     zeile.klick);
     }
 
     // The snap bar: each button toggles its snap kind.
-    auto *fangen = new QToolBar(QStringLiteral("Fangen"), &f);
+    auto *fangen = new QToolBar(QStringLiteral("Fangen"), fenster);
     fangen->setObjectName(QStringLiteral("ToolBar5_fangen"));
     fangen->setMovable(false);
-    f.addToolBar(fangen);
+    fenster->addToolBar(fangen);
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i) {
         uint8_t *schalter = &zeichenhilfeneinstellungen.fangenbuttonsunten[i];
-        knopfanlegen(f, *fangen, fangenbuttonnamen[i], fangenhinweise[i], fangenthema, schalter,
+        knopfanlegen(*fangen, fangenbuttonnamen[i], fangenhinweise[i], fangenthema, schalter,
                      [schalter] { *schalter = umgeschaltet(*schalter); });
     }
     // The layer bar is shown from the start.
-    markieren(f, "Symbolleiste1", true);
+    markieren("Symbolleiste1", true);
 }
 
-void ansichtsschalterzeigen(TFenster &f)
+void ansichtsschalterzeigen()
 {
     const auto &z = zeichenhilfeneinstellungen;
     for (const Anzeigeschalter &zeile : anzeigeschaltertabelle())
-        zeilezeigen(f, zeile);
-    markieren(f, "Lineal1", global.linealsichtbar);
-    markieren(f, "ToolButton10", global.linealsichtbar);
-    markieren(f, "Raster3", global.rastersichtbar);
-    markieren(f, "ToolButton11", global.rastersichtbar);
-    markieren(f, "ToolButton185", z.winkelraster);
-    markieren(f, "kar1", z.koordinatenanzeige == 1);
-    markieren(f, "polar1", z.koordinatenanzeige == 2);
-    markieren(f, "Keine1", z.koordinatenanzeige != 1 && z.koordinatenanzeige != 2);
-    markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);
-    markieren(f, "Referenzpunkt1", z.referenzpunktanzeigen);
-    markieren(f, "Transparenz1", global.transparenzanzeigen);
-    blattansichtbefehlesetzen(f);
+        zeilezeigen(zeile);
+    markieren("Lineal1", global.linealsichtbar);
+    markieren("ToolButton10", global.linealsichtbar);
+    markieren("Raster3", global.rastersichtbar);
+    markieren("ToolButton11", global.rastersichtbar);
+    markieren("ToolButton185", z.winkelraster);
+    markieren("kar1", z.koordinatenanzeige == 1);
+    markieren("polar1", z.koordinatenanzeige == 2);
+    markieren("Keine1", z.koordinatenanzeige != 1 && z.koordinatenanzeige != 2);
+    markieren("Fadenkreuz1", z.fadenkreuzanzeigen);
+    markieren("Referenzpunkt1", z.referenzpunktanzeigen);
+    markieren("Transparenz1", global.transparenzanzeigen);
+    blattansichtbefehlesetzen();
     for (std::size_t i = 0; i < fangenbuttonnamen.size(); ++i)
-        markieren(f, fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
-    fangknoepfeaktivieren(f);
+        markieren(fangenbuttonnamen[i], zeichenhilfeneinstellungen.fangenbuttonsunten[i]);
+    fangknoepfeaktivieren();
 }
 
-void Linien1Click(TFenster &f) { umschalten(f, "Linien1"); }
+void Linien1Click() { umschalten("Linien1"); }
 
-void Symbolleiste1Click(TFenster &f)
+void Symbolleiste1Click()
 {
     // The click has toggled the check mark. The row of tool bars above the
     // option panels (file, visibility, snap, layer and selection bars) keeps
     // its full height or folds to one pixel; the drawing area takes the room.
-    const QAction *eintrag = f.befehl(QStringLiteral("Symbolleiste1"));
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    const QAction *eintrag = raumfenster().befehl(QStringLiteral("Symbolleiste1"));
     const bool an = eintrag && eintrag->isChecked();
-    for (QToolBar *leiste : f.findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
-        if (f.toolBarArea(leiste) == Qt::TopToolBarArea &&
+    for (QToolBar *leiste : fenster->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        if (fenster->toolBarArea(leiste) == Qt::TopToolBarArea &&
             leiste->objectName() != QStringLiteral("Werkzeugpanelleiste"))
             leiste->setMaximumHeight(an ? QWIDGETSIZE_MAX : 1);
-    f.ansicht().FormResize();
+    raumfenster().ansicht().FormResize();
 }
 
-void Flchen1Click(TFenster &f) { umschalten(f, "Flchen1"); }
-void Schraffuren1Click(TFenster &f) { umschalten(f, "Schraffuren1"); }
-void Beschriftungen1Click(TFenster &f) { umschalten(f, "Beschriftungen1"); }
-void Vermaung1Click(TFenster &f) { umschalten(f, "Vermaung1"); }
-void Bitmaps1Click(TFenster &f) { umschalten(f, "Bitmaps1"); }
-void Farbverlufe1Click(TFenster &f) { umschalten(f, "Farbverlufe1"); }
-void Texturen5Click(TFenster &f) { umschalten(f, "Texturen5"); }
-void Details1Click(TFenster &f) { umschalten(f, "Details1"); }
-void Markerpunkte5Click(TFenster &f) { umschalten(f, "Markerpunkte5"); }
-void Hilfslinien2Click(TFenster &f) { umschalten(f, "Hilfslinien2", knopfunten(f, "Toolbutton160")); }
-void StiftbreitenFarben1Click(TFenster &f) { umschalten(f, "StiftbreitenFarben1"); }
-void EditierteVermaung1Click(TFenster &f) { umschalten(f, "EditierteVermaung1"); }
-void Linienstile1Click(TFenster &f) { umschalten(f, "Linienstile1"); }
-void Kommentare1Click(TFenster &f) { umschalten(f, "Kommentare1"); }
-void Projektdaten1Click(TFenster &f) { umschalten(f, "Projektdaten1"); }
-void Grenangaben1Click(TFenster &f) { umschalten(f, "Grenangaben1"); }
-void Nullpunkt1Click(TFenster &f) { umschalten(f, "Nullpunkt1"); }
+void Flchen1Click() { umschalten("Flchen1"); }
+void Schraffuren1Click() { umschalten("Schraffuren1"); }
+void Beschriftungen1Click() { umschalten("Beschriftungen1"); }
+void Vermaung1Click() { umschalten("Vermaung1"); }
+void Bitmaps1Click() { umschalten("Bitmaps1"); }
+void Farbverlufe1Click() { umschalten("Farbverlufe1"); }
+void Texturen5Click() { umschalten("Texturen5"); }
+void Details1Click() { umschalten("Details1"); }
+void Markerpunkte5Click() { umschalten("Markerpunkte5"); }
+void Hilfslinien2Click() { umschalten("Hilfslinien2", knopfunten("Toolbutton160")); }
+void StiftbreitenFarben1Click() { umschalten("StiftbreitenFarben1"); }
+void EditierteVermaung1Click() { umschalten("EditierteVermaung1"); }
+void Linienstile1Click() { umschalten("Linienstile1"); }
+void Kommentare1Click() { umschalten("Kommentare1"); }
+void Projektdaten1Click() { umschalten("Projektdaten1"); }
+void Grenangaben1Click() { umschalten("Grenangaben1"); }
+void Nullpunkt1Click() { umschalten("Nullpunkt1"); }
 
-void Lineal1Click(TFenster &f)
+void Lineal1Click()
 {
     global.linealsichtbar = umgeschaltet(global.linealsichtbar);
     const bool an = global.linealsichtbar;
-    markieren(f, "Lineal1", an);
-    markieren(f, "ToolButton10", an);
-    f.komponentesichtbar(QStringLiteral("linealobenpanel"), an);
-    f.komponentesichtbar(QStringLiteral("lineallinkspanel"), an);
-    f.ansicht().FormResize();
+    markieren("Lineal1", an);
+    markieren("ToolButton10", an);
+    raumfenster().komponentesichtbar(QStringLiteral("linealobenpanel"), an);
+    raumfenster().komponentesichtbar(QStringLiteral("lineallinkspanel"), an);
+    raumfenster().ansicht().FormResize();
 }
 
-void Raster3Click(TFenster &f)
+void Raster3Click()
 {
     global.rastersichtbar = umgeschaltet(global.rastersichtbar);
     const bool an = global.rastersichtbar;
-    markieren(f, "ToolButton11", an);
+    markieren("ToolButton11", an);
     if (an) {
         zeichenhilfeneinstellungen.winkelraster = 0;
-        markieren(f, "ToolButton185", false);
+        markieren("ToolButton185", false);
     }
-    markieren(f, "Raster3", an);
+    markieren("Raster3", an);
     if (!an) {
-        f.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
         return;
     }
     // The grid goes over the current picture.
-    f.ansicht().rasterzeichnen();
+    raumfenster().ansicht().rasterzeichnen();
     if (!flaeche.schnellerrefresh)
         return;
-    TZeichenflaeche &zf = *f.ansicht().Zeichenflaeche;
-    zf.pufferkopieren(f.ansicht().hintergrundbild, QRect(0, 0, zf.width(), zf.height()));
+    TZeichenflaeche &zf = *raumfenster().ansicht().Zeichenflaeche;
+    zf.pufferkopieren(raumfenster().ansicht().hintergrundbild, QRect(0, 0, zf.width(), zf.height()));
     // The copy covered the XOR frame: it is drawn again.
     if (speicher.auswahlvorhanden && global.funktion != 120 && !global.importaktiv && !speicher.beschaeftigt &&
         !speicher.dateioperation)
-        f.ansicht().rahmenzeichnen();
+        raumfenster().ansicht().rahmenzeichnen();
     global.markensichtbar = 0;
     if (global.rahmensichtbar == 1)
         punktmarkenzeichnen();
     zf.leinwand().stiftsetzen(Stift{});
 }
 
-void kar1Click(TFenster &f) { koordinatenanzeigesetzen(f, 1); }
-void Keine1Click(TFenster &f) { koordinatenanzeigesetzen(f, 0); }
-void polar1Click(TFenster &f) { koordinatenanzeigesetzen(f, 2); }
+void kar1Click() { koordinatenanzeigesetzen(1); }
+void Keine1Click() { koordinatenanzeigesetzen(0); }
+void polar1Click() { koordinatenanzeigesetzen(2); }
 
-void Fadenkreuz1Click(TFenster &f)
+void Fadenkreuz1Click()
 {
     meldewege().werkzeugstart->clr();
     auto &z = zeichenhilfeneinstellungen;
     z.fadenkreuzanzeigen = umgeschaltet(z.fadenkreuzanzeigen);
-    markieren(f, "Fadenkreuz1", z.fadenkreuzanzeigen);
+    markieren("Fadenkreuz1", z.fadenkreuzanzeigen);
 }
 
-void Referenzpunkt1Click(TFenster &f)
+void Referenzpunkt1Click()
 {
     // The cross is XOR-drawn while the switch is on: before the toggle it
     // erases the one shown, after it draws the new one.
@@ -371,73 +376,73 @@ void Referenzpunkt1Click(TFenster &f)
     fangkreuzzeichnen();
     z.referenzpunktanzeigen = umgeschaltet(z.referenzpunktanzeigen);
     fangkreuzzeichnen();
-    markieren(f, "Referenzpunkt1", z.referenzpunktanzeigen);
+    markieren("Referenzpunkt1", z.referenzpunktanzeigen);
 }
 
-void ToolButton185Click(TFenster &f)
+void ToolButton185Click()
 {
     auto &z = zeichenhilfeneinstellungen;
     z.winkelraster = umgeschaltet(z.winkelraster);
-    markieren(f, "ToolButton185", z.winkelraster);
+    markieren("ToolButton185", z.winkelraster);
     // The grid and the angular grid never stay on together.
     if ((z.winkelraster != 0) == (global.rastersichtbar != 0)) {
         global.rastersichtbar = 0;
-        markieren(f, "Raster3", false);
-        markieren(f, "ToolButton11", false);
-        f.ansicht().Figurzeichnen();
+        markieren("Raster3", false);
+        markieren("ToolButton11", false);
+        raumfenster().ansicht().Figurzeichnen();
     }
 }
 
-void gesamtansichtkurzbefehlsetzen(TFenster &f, const QString &kurzbefehl)
+void gesamtansichtkurzbefehlsetzen(const QString &kurzbefehl)
 {
     const bool blatt = global.layoutansicht != 0;
     const QKeySequence taste(kurzbefehl);
-    if (QAction *eintrag = f.befehl(QStringLiteral("GesamtesBlatt1")))
+    if (QAction *eintrag = raumfenster().befehl(QStringLiteral("GesamtesBlatt1")))
         eintrag->setShortcut(blatt ? taste : QKeySequence());
-    if (QAction *eintrag = f.befehl(QStringLiteral("GesamteZeichnung2")))
+    if (QAction *eintrag = raumfenster().befehl(QStringLiteral("GesamteZeichnung2")))
         eintrag->setShortcut(blatt ? QKeySequence() : taste);
 }
 
-void blattansichtbefehlesetzen(TFenster &f)
+void blattansichtbefehlesetzen()
 {
     const bool blatt = global.layoutansicht != 0;
-    markieren(f, "Layoutansicht1", blatt);
-    markieren(f, "Normalansicht1", !blatt);
-    f.komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), blatt);
-    f.komponenteaktivieren(QStringLiteral("ToolButton8"), blatt);
-    f.komponenteaktivieren(QStringLiteral("GesamteZeichnung2"), !blatt);
-    f.komponenteaktivieren(QStringLiteral("Bltter1"), blatt);
-    gesamtansichtkurzbefehlsetzen(f, tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1")));
+    markieren("Layoutansicht1", blatt);
+    markieren("Normalansicht1", !blatt);
+    raumfenster().komponenteaktivieren(QStringLiteral("GesamtesBlatt1"), blatt);
+    raumfenster().komponenteaktivieren(QStringLiteral("ToolButton8"), blatt);
+    raumfenster().komponenteaktivieren(QStringLiteral("GesamteZeichnung2"), !blatt);
+    raumfenster().komponenteaktivieren(QStringLiteral("Bltter1"), blatt);
+    gesamtansichtkurzbefehlsetzen(tabellenkurzbefehl(QStringLiteral("GesamtesBlatt1")));
 }
 
-void Normalansicht1Click(TFenster &f)
+void Normalansicht1Click()
 {
     global.layoutansicht = 0;
-    blattansichtanwenden(f);
+    blattansichtanwenden();
 }
 
-void Layoutansicht1Click(TFenster &f)
+void Layoutansicht1Click()
 {
     global.layoutansicht = umgeschaltet(global.layoutansicht);
-    blattansichtanwenden(f);
+    blattansichtanwenden();
 }
 
-void Bildschirmrefresh1Click(TFenster &f)
+void Bildschirmrefresh1Click()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void Winkelraster1Click(TFenster &f)
+void Winkelraster1Click()
 {
     auto &z = zeichenhilfeneinstellungen;
     z.winkelraster = umgeschaltet(z.winkelraster);
-    markieren(f, "ToolButton185", z.winkelraster);
+    markieren("ToolButton185", z.winkelraster);
 }
 
-void Fadenkreuz2Click(TFenster &f)
+void Fadenkreuz2Click()
 {
-    Fadenkreuz1Click(f);
+    Fadenkreuz1Click();
     // The system pointer follows the crosshair at once while the pointer is
     // in cursor mode; outside it the next move over the canvas decides.
     if (flaeche.cursormodus != 1)
@@ -447,28 +452,28 @@ void Fadenkreuz2Click(TFenster &f)
         // Left with the option still on, so that the pointer comes back;
         // the mode itself goes on.
         z.fadenkreuzanzeigen = 1;
-        f.ansicht().cursorclip(false);
+        raumfenster().ansicht().cursorclip(false);
         z.fadenkreuzanzeigen = 0;
         flaeche.cursormodus = 1;
     } else {
         flaeche.cursormodus = 0;
-        f.ansicht().cursorclip(true);
+        raumfenster().ansicht().cursorclip(true);
     }
 }
 
-void Fangeneinaus1Click(TFenster &f)
+void Fangeneinaus1Click()
 {
     auto &z = zeichenhilfeneinstellungen;
     z.fangaktiv = umgeschaltet(z.fangaktiv);
-    fangknoepfeaktivieren(f);
+    fangknoepfeaktivieren();
 }
 
-void Hilfslinie1Click(TFenster &f)
+void Hilfslinie1Click()
 {
-    umschalten(f, "Hilfslinien2");
+    umschalten("Hilfslinien2");
 }
 
-void NchstesObjektsuchen1Click(TFenster &)
+void NchstesObjektsuchen1Click()
 {
     naechstesobjektsuchen();
 }

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-class TFenster;
-
 // A switch that a command toggles (0 to 1, anything else to 0), with the
 // repaint when neuzeichnen, the check mark of its menu item (checked while
 // the switch is 0 when umgekehrt) and the Down state of its tool button.
@@ -20,7 +18,7 @@ struct Anzeigeschalter
     const char *knopf;               // tool button, or null
     const char *hinweis;             // the button's hint
     uint8_t *schalter;
-    void (*klick)(TFenster &);       // the item's handler, which the button calls too
+    void (*klick)();                  // the item's handler, which the button calls too
     int hilfethema;                  // the button's Tag (and the item's topic where it has one)
     bool neuzeichnen = true;
     bool umgekehrt = false;
@@ -30,60 +28,60 @@ struct Anzeigeschalter
 const std::vector<Anzeigeschalter> &anzeigeschaltertabelle();
 
 // Builds the visibility bar and the snap bar of the window.
-void ansichtsleistenanlegen(TFenster &fenster);
+void ansichtsleistenanlegen();
 // Check marks, Down states and the snap buttons' enabling follow the switches.
-void ansichtsschalterzeigen(TFenster &fenster);
+void ansichtsschalterzeigen();
 // Sheet view on: "&Gesamtes Blatt" and ToolButton8 work and "&Gesamtes
 // Blatt" carries its key (Home), "Gesamte Zeichnung" neither; off: the other
 // way round. The menu "Blätter" works only in the sheet view.
-void blattansichtbefehlesetzen(TFenster &fenster);
+void blattansichtbefehlesetzen();
 // Only the key of that rule: the item it belongs to gets kurzbefehl.
-void gesamtansichtkurzbefehlsetzen(TFenster &fenster, const QString &kurzbefehl);
+void gesamtansichtkurzbefehlsetzen(const QString &kurzbefehl);
 
 // Element and display switches.
-void Linien1Click(TFenster &fenster);
-void Flchen1Click(TFenster &fenster);
-void Schraffuren1Click(TFenster &fenster);
-void Beschriftungen1Click(TFenster &fenster);
-void Vermaung1Click(TFenster &fenster);
-void Bitmaps1Click(TFenster &fenster);
-void Farbverlufe1Click(TFenster &fenster);
-void Texturen5Click(TFenster &fenster);
-void Details1Click(TFenster &fenster);
-void Markerpunkte5Click(TFenster &fenster);
+void Linien1Click();
+void Flchen1Click();
+void Schraffuren1Click();
+void Beschriftungen1Click();
+void Vermaung1Click();
+void Bitmaps1Click();
+void Farbverlufe1Click();
+void Texturen5Click();
+void Details1Click();
+void Markerpunkte5Click();
 // Keeps the guide lines shown while the guide-line tools' bar is down.
-void Hilfslinien2Click(TFenster &fenster);
-void StiftbreitenFarben1Click(TFenster &fenster);
-void EditierteVermaung1Click(TFenster &fenster);
-void Linienstile1Click(TFenster &fenster);
-void Kommentare1Click(TFenster &fenster);
-void Projektdaten1Click(TFenster &fenster);
+void Hilfslinien2Click();
+void StiftbreitenFarben1Click();
+void EditierteVermaung1Click();
+void Linienstile1Click();
+void Kommentare1Click();
+void Projektdaten1Click();
 
 // "Symbolleiste": the row of tool bars at full height or folded, as its
 // check mark says.
-void Symbolleiste1Click(TFenster &fenster);
+void Symbolleiste1Click();
 
 // Drawing aids.
-void Lineal1Click(TFenster &fenster);
-void Raster3Click(TFenster &fenster);
-void kar1Click(TFenster &fenster);
-void Keine1Click(TFenster &fenster);
-void polar1Click(TFenster &fenster);
-void Grenangaben1Click(TFenster &fenster);
-void Fadenkreuz1Click(TFenster &fenster);
-void Nullpunkt1Click(TFenster &fenster);
-void Referenzpunkt1Click(TFenster &fenster);
-void ToolButton185Click(TFenster &fenster);
+void Lineal1Click();
+void Raster3Click();
+void kar1Click();
+void Keine1Click();
+void polar1Click();
+void Grenangaben1Click();
+void Fadenkreuz1Click();
+void Nullpunkt1Click();
+void Referenzpunkt1Click();
+void ToolButton185Click();
 
 // Normal view and sheet view.
-void Normalansicht1Click(TFenster &fenster);
-void Layoutansicht1Click(TFenster &fenster);
+void Normalansicht1Click();
+void Layoutansicht1Click();
 
 // The hidden menu "Fangen".
-void Bildschirmrefresh1Click(TFenster &fenster);
-void Winkelraster1Click(TFenster &fenster);
-void Fadenkreuz2Click(TFenster &fenster);
-void Fangeneinaus1Click(TFenster &fenster);
-void Hilfslinie1Click(TFenster &fenster);
+void Bildschirmrefresh1Click();
+void Winkelraster1Click();
+void Fadenkreuz2Click();
+void Fangeneinaus1Click();
+void Hilfslinie1Click();
 // F9: the next entry of the last pick's hit list becomes the selection.
-void NchstesObjektsuchen1Click(TFenster &fenster);
+void NchstesObjektsuchen1Click();

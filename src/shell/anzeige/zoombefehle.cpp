@@ -4,16 +4,17 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
 // The corner panel between the scroll bars shows the refresh mode (it exists
 // once the window has its scroll panels).
-void eckpanelfaerben(TFenster &fenster, const QColor &farbe)
+void eckpanelfaerben(const QColor &farbe)
 {
-    auto *eck = fenster.komponente<QWidget>(QStringLiteral("Eckpanel"));
+    auto *eck = raumfenster().komponente<QWidget>(QStringLiteral("Eckpanel"));
     if (!eck)
         return;
     eck->setAutoFillBackground(true);
@@ -24,46 +25,46 @@ void eckpanelfaerben(TFenster &fenster, const QColor &farbe)
 
 } // namespace
 
-void GesamtesBlatt1Click(TFenster &fenster)
+void GesamtesBlatt1Click()
 {
-    fenster.ansicht().blatteinpassen();
+    raumfenster().ansicht().blatteinpassen();
 }
 
-void Vergrern1Click(TFenster &fenster)
+void Vergrern1Click()
 {
-    fenster.ansicht().ansichtvergroessern();
+    raumfenster().ansicht().ansichtvergroessern();
 }
 
-void Verkleinern1Click(TFenster &fenster)
+void Verkleinern1Click()
 {
-    fenster.ansicht().ansichtverkleinern();
+    raumfenster().ansicht().ansichtverkleinern();
 }
 
-void AllesZeigen1Click(TFenster &fenster)
+void AllesZeigen1Click()
 {
-    fenster.ansicht().alleszeigen(true);
+    raumfenster().ansicht().alleszeigen(true);
 }
 
-void Alleszeigen2Click(TFenster &fenster)
+void Alleszeigen2Click()
 {
-    fenster.ansicht().alleszeigen(false);
+    raumfenster().ansicht().alleszeigen(false);
 }
 
-void SchnellerRefresh1Click(TFenster &fenster)
+void SchnellerRefresh1Click()
 {
     flaeche.schnellerrefresh = 1;
-    fenster.ansicht().Figurzeichnen();
-    eckpanelfaerben(fenster, fenster.palette().color(QPalette::Button));
+    raumfenster().ansicht().Figurzeichnen();
+    eckpanelfaerben(raumfenster().hauptfenster()->palette().color(QPalette::Button));
 }
 
-void LangsamerRefresh1Click(TFenster &fenster)
+void LangsamerRefresh1Click()
 {
     flaeche.schnellerrefresh = 0;
-    fenster.ansicht().Figurzeichnen();
-    eckpanelfaerben(fenster, QColor(0, 0, 255));
+    raumfenster().ansicht().Figurzeichnen();
+    eckpanelfaerben(QColor(0, 0, 255));
 }
 
-void Bildneuaufbauen1Click(TFenster &fenster)
+void Bildneuaufbauen1Click()
 {
-    fenster.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }

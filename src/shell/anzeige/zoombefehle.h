@@ -4,17 +4,15 @@
 // the picture built anew.
 #pragma once
 
-class TFenster;
-
-void GesamtesBlatt1Click(TFenster &fenster);
-void Vergrern1Click(TFenster &fenster);
-void Verkleinern1Click(TFenster &fenster);
+void GesamtesBlatt1Click();
+void Vergrern1Click();
+void Verkleinern1Click();
 // The active layer's objects; all objects (Alleszeigen2, also the row
 // GesamteZeichnung2). The whole sheet while the drawing is empty.
-void AllesZeigen1Click(TFenster &fenster);
-void Alleszeigen2Click(TFenster &fenster);
+void AllesZeigen1Click();
+void Alleszeigen2Click();
 // Double buffering on (fast) or off (slow); the corner panel between the
 // scroll bars shows which in its colour.
-void SchnellerRefresh1Click(TFenster &fenster);
-void LangsamerRefresh1Click(TFenster &fenster);
-void Bildneuaufbauen1Click(TFenster &fenster);
+void SchnellerRefresh1Click();
+void LangsamerRefresh1Click();
+void Bildneuaufbauen1Click();

@@ -399,7 +399,7 @@ void architekturnachstart(TFenster &f)
     default: break;
     }
     if (knopf)
-        werkzeugoptionenzeigen(f, QString::fromLatin1(knopf));
+        werkzeugoptionenzeigen(QString::fromLatin1(knopf));
     architekturstiftezeigen(f);
     hintergrundzeigen(f);
 }

@@ -56,8 +56,7 @@ void bearbeitungsknopfklick(const Bearbeitungsknopf &k)
         raumfenster().hilfethemazeigen(k.tag);
         return;
     }
-    // The tools' room still takes the window.
-    transformpanelabbrechen(*Fenster);
+    transformpanelabbrechen();
     k.befehl();
 }
 

@@ -515,7 +515,7 @@ void TFenster::menuein()
 {
     kurzbefehlsetzen(*this, "Tastatur1", tastaturkurzbefehl_);
     // The key of the whole sheet goes to the item the sheet-view rule gives it.
-    gesamtansichtkurzbefehlsetzen(*this, gesamtesblattkurzbefehl_);
+    gesamtansichtkurzbefehlsetzen(gesamtesblattkurzbefehl_);
     kurzbefehlsetzen(*this, "Lschen1", loeschenkurzbefehl_);
 }
 

@@ -22,6 +22,7 @@
 #include "shell/fenster/steuerelementstand.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/raumruf.h"
+#include "shell/fenster/shellzustand.h"
 
 class Fensteroberflaeche;
 class Anwendungsfilter;
@@ -327,12 +328,3 @@ template <class F> QWidget *bedarfsformerzeugen(QWidget *eltern)
 // it once from its own file; the refresh calls the parts in that order.
 using Auffrischung = Raumruf;
 void auffrischunganmelden(Auffrischung auffrischen);
-
-// Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
-// releases the button.
-bool hilfemoduspruefen();
-void hilfemodusbeenden();
-
-// A tool button's help topic (its Tag): stored in shell.hilfekontext
-// whenever the button is clicked, so that "Kontexthilfe" shows it.
-void knopfkontextanschliessen(QAbstractButton &knopf, int tag);

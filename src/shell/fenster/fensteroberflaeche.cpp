@@ -216,16 +216,16 @@ void Fensteroberflaeche::statusanzeigesetzen()
 
 void Fensteroberflaeche::werkzeugpanelsauffrischen()
 {
-    initabstandpanel(*fenster_);
-    initabstandpanel2(*fenster_);
-    initfasenpanel(*fenster_);
-    initabrundenpanel(*fenster_);
+    initabstandpanel();
+    initabstandpanel2();
+    initfasenpanel();
+    initabrundenpanel();
     archi_init(*fenster_);
 }
 
 void Fensteroberflaeche::werkzeugpanelsneumalen()
 {
-    refreshpanels(*fenster_);
+    refreshpanels();
 }
 
 void Fensteroberflaeche::eingabepanelbeschriften()

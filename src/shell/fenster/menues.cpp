@@ -463,6 +463,12 @@ void befehlausfuehren(TFenster &fenster, const char *name)
         befehl(fenster);
 }
 
+void befehlausfuehren(const char *name)
+{
+    if (auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster()))
+        befehlausfuehren(*fenster, name);
+}
+
 Menueanschluss::Menueanschluss(Menuebefehl anschluss)
 {
     anschluesse().push_back(anschluss);

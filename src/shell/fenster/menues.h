@@ -63,6 +63,9 @@ Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name);
 // row's owner calls it; nothing when no command is registered. A room's
 // button whose whole work is another room's menu command calls this.
 void befehlausfuehren(TFenster &fenster, const char *name);
+// The same for the rooms: the command runs in the window they see
+// (raumfenster()); nothing without one.
+void befehlausfuehren(const char *name);
 
 // A unit that wires entries of the built menu bar itself (the kind entries of
 // the selection menus) registers its routine in a static object of this

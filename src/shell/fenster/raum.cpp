@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/fenster/fenster.h"
+
 namespace {
 
 struct Eintrag
@@ -35,6 +37,12 @@ void raumschritteausfuehren(TFenster &fenster, Raumphase phase, int von, int bis
     for (const Eintrag &e : schritte())
         if (e.phase == phase && e.rang >= von && e.rang < bis)
             e.schritt(fenster);
+}
+
+void raumschritteausfuehren(Raumphase phase, int von, int bis)
+{
+    if (auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster()))
+        raumschritteausfuehren(*fenster, phase, von, bis);
 }
 
 std::vector<int> raumschrittraenge(Raumphase phase)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class QAbstractButton;
+
 struct TShellzustand
 {
     uint8_t fensteraktiv = 0;         // the canvas acts on mouse events only then
@@ -40,3 +42,12 @@ struct TShellzustand
 };
 
 extern TShellzustand shell;
+
+// Context-help mode: true while "Kontextsensitive Hilfe" is down; ending it
+// releases the button.
+bool hilfemoduspruefen();
+void hilfemodusbeenden();
+
+// A tool button's help topic (its Tag): stored in shell.hilfekontext
+// whenever the button is clicked, so that "Kontexthilfe" shows it.
+void knopfkontextanschliessen(QAbstractButton &knopf, int tag);

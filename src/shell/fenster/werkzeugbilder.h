@@ -47,3 +47,4 @@ void linksbuendig(TFenster &f, const char *name, const char *nachbar);
 void setflaechenschalterpos(TFenster &f);
 QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
                               std::function<void(int)> aendern);
+

@@ -243,7 +243,7 @@ void auswahlumformen(TFenster &f, const std::function<void(double, double)> &umf
     auswahlauswerten();
     const double cx = (global.auswahlxmin + global.auswahlxmax) / 2.0;
     const double cy = (global.auswahlymin + global.auswahlymax) / 2.0;
-    transformausfuehren(f, false, false, [&] { umformen(cx, cy); });
+    transformausfuehren(false, false, [&] { umformen(cx, cy); });
     global.funktion = pfeilwerkzeug;
 }
 

@@ -8,8 +8,9 @@
 
 #include "kernel/speicher/meldewege.h"
 #include "shell/ansicht/zeichenflaeche.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/werkzeuge/koordinateneingabe.h"
@@ -33,26 +34,28 @@ public:
 
 Werkzeugstartdienste werkzeugstartdienste;
 
-void werkzeugstartanmelden(TFenster &)
+void werkzeugstartanmelden()
 {
     meldewege().werkzeugstart = &werkzeugstartdienste;
 }
 
-// The canvas input of that window (installed in its surface at its making).
-TFlaecheneingabe *eingabevon(TFenster &fenster)
+// The canvas input of the window (installed in its surface at its making).
+TFlaecheneingabe *fenstereingabe()
 {
-    return dynamic_cast<TFlaecheneingabe *>(fenster.ansicht().Zeichenflaeche->empfaenger);
+    if (!raumfenster().hauptfenster())
+        return nullptr;
+    return dynamic_cast<TFlaecheneingabe *>(raumfenster().ansicht().Zeichenflaeche->empfaenger);
 }
 
-void eingabezeitgeberstarten(TFenster &fenster)
+void eingabezeitgeberstarten()
 {
-    if (TFlaecheneingabe *e = eingabevon(fenster))
+    if (TFlaecheneingabe *e = fenstereingabe())
         e->zeitgeberstarten();
 }
 
-void eingabezeitgeberanhalten(TFenster &fenster)
+void eingabezeitgeberanhalten()
 {
-    if (TFlaecheneingabe *e = eingabevon(fenster))
+    if (TFlaecheneingabe *e = fenstereingabe())
         e->zeitgeberanhalten();
 }
 
@@ -68,9 +71,7 @@ class Werkzeugknopfseite : public Werkzeugknoepfe
 public:
     void pipettezeigen(bool voll) override
     {
-        if (!Fenster)
-            return;
-        if (auto *k = Fenster->komponente<QToolButton>(QStringLiteral("SpeedButton45"))) {
+        if (auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton45"))) {
             k->setIcon(werkzeugbild(voll ? "p6,20,14,12 r13,4,7,9 l9,17,12,14 d10,16"
                                          : "p6,20,14,12 r13,4,7,9 l9,17,12,14"));
             k->setProperty("pipettevoll", voll);
@@ -79,7 +80,7 @@ public:
 
     void zoomknopfloesen() override
     {
-        auto *k = Fenster ? Fenster->komponente<QToolButton>(QStringLiteral("ToolButton7")) : nullptr;
+        auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("ToolButton7"));
         if (!k)
             return;
         // In its exclusive group a button is released only with the group open.
@@ -94,18 +95,18 @@ public:
 
     void panelmodussetzen(bool an) override
     {
-        if (!Fenster)
+        if (!raumfenster().hauptfenster())
             return;
         if (an)
-            panelmodusein(*Fenster);
+            panelmodusein();
         else
-            panelmodusaus(*Fenster);
+            panelmodusaus();
     }
 };
 
 Werkzeugknopfseite werkzeugknopfseite;
 
-void werkzeugknoepfeanmelden(TFenster &)
+void werkzeugknoepfeanmelden()
 {
     meldewege().werkzeugknoepfe = &werkzeugknopfseite;
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <cmath>
@@ -36,7 +37,6 @@
 #include "platform/runden.h"
 #include "platform/uhr.h"
 #include "render/druckauftrag.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/kontextmenue.h"
 #include "shell/ansicht/cursorhilfen.h"
 #include "shell/ansicht/flaechendienste.h"
@@ -45,6 +45,8 @@
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "raster/bildwerkzeuge.h"
 #include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/flaechenfunktionen.h"
@@ -56,6 +58,20 @@
 #include "tools/zeichenfunktionen.h"
 
 namespace {
+
+// The gauge of a long operation is not shown (a running one holds the clicks back).
+bool fortschrittverborgen()
+{
+    const auto *anzeige = raumfenster().komponente<QWidget>(QStringLiteral("Fortschrittsanzeige"));
+    return !anzeige || anzeige->isHidden();
+}
+
+// The window's hidden focus field has the keyboard focus.
+bool fokusfeldhatfokus()
+{
+    const auto *feld = raumfenster().komponente<QWidget>(QStringLiteral("dummy"));
+    return feld && feld->hasFocus();
+}
 
 // The pointer's double click: the first press is held back this long for
 // its release, then the release this long for a second press.
@@ -167,7 +183,7 @@ void TFlaecheneingabe::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustan
     const uint16_t f = global.funktion;
     global.tastensperre = 0;
     if (f == 40 || f == 41) {
-        Leinwand &leinwand = fenster_.ansicht().Zeichenflaeche->leinwand();
+        Leinwand &leinwand = ansicht_.Zeichenflaeche->leinwand();
         leinwand.stiftfarbesetzen(0x008000);
         leinwand.stiftbreitesetzen(freihandstiftbreite());
         leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -178,7 +194,8 @@ void TFlaecheneingabe::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustan
         leinwand.bewegezu(x, y);
     }
     eingabe.gruppenignorieren = 0;
-    fenster_.Timer6->start();
+    if (QTimer *zeitgeber = befehlsstandzeitgeber())
+        zeitgeber->start();
     shell.oberflaecheaktuell = 1;
     if (zeichnenverboten())
         return;
@@ -196,19 +213,20 @@ void TFlaecheneingabe::ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustan
     // reports the activation only after the press (Windows before it): it
     // is taken here, so the press is not refused as one on an inactive
     // window. The activation handler follows when it comes.
-    if (shell.fensteraktiv != 1 && !fenster_.isActiveWindow() && fenster_.isVisible() &&
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (shell.fensteraktiv != 1 && fenster && !fenster->isActiveWindow() && fenster->isVisible() &&
         QGuiApplication::applicationState() == Qt::ApplicationActive && !QApplication::activeModalWidget()) {
         shell.fensteraktiv = 1;
-        fenster_.activateWindow();
+        fenster->activateWindow();
     }
     try {
         // Focus: the line style combo or the font list first (their exit
         // handlers run), then the hidden focus holder.
-        const QWidget *linienpanel = fenster_.komponente<QWidget>(QStringLiteral("Linienpanel"));
-        QWidget *linienstil = fenster_.komponente<QWidget>(QStringLiteral("ComboBox6"));
+        const QWidget *linienpanel = raumfenster().komponente<QWidget>(QStringLiteral("Linienpanel"));
+        QWidget *linienstil = raumfenster().komponente<QWidget>(QStringLiteral("ComboBox6"));
         if (linienpanel && linienpanel->isVisible() && linienstil && linienstil->isVisible())
             linienstil->setFocus();
-        fenster_.setdummyfocus();
+        raumfenster().fokusabgeben();
         if (knopf == Qt::MiddleButton) {
             flaeche.panaktiv = 1;
             pantimer->start();
@@ -280,7 +298,7 @@ void TFlaecheneingabe::doppelklickausfuehren(int32_t x, int32_t y)
 {
     clr();
     if (speicher.auswahlvorhanden) {
-        fenster_.ansicht().rahmenloeschen();
+        ansicht_.rahmenloeschen();
         auswahlaufheben();
     }
     if (global.rahmensichtbar) {
@@ -306,7 +324,7 @@ void TFlaecheneingabe::doppelklickausfuehren(int32_t x, int32_t y)
 // the right click.
 void TFlaecheneingabe::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y)
 {
-    if (!fenster_.Fortschrittsanzeige->isHidden() || global.tastatureingabe == 1 || speicher.beschaeftigt == 1 ||
+    if (!fortschrittverborgen() || global.tastatureingabe == 1 || speicher.beschaeftigt == 1 ||
         shell.fensteraktiv != 1)
         return;
     const uint16_t f = global.funktion;
@@ -369,7 +387,7 @@ void TFlaecheneingabe::flaechenklick(Qt::MouseButton knopf, int32_t x, int32_t y
         return;
     }
     rechtsklickmenue(x, y);
-    xorstiftsetzen(fenster_.ansicht().Zeichenflaeche->leinwand());
+    xorstiftsetzen(ansicht_.Zeichenflaeche->leinwand());
 }
 
 // A right click without a construction under way: the object under the
@@ -411,7 +429,7 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
             int32_t anfang = global.gewaehltesobjekt;
             gruppeauswaehlen(global.gewaehltesobjekt, 1, 1, anfang);
             global.gewaehltesobjekt = anfang;
-            fenster_.ansicht().Figurzeichnen();
+            ansicht_.Figurzeichnen();
         }
         if (werkzeugin(art, {1, 3, 5, 4, 7, 16, 38})) {
             meldewege().zeichnung->griffpunktezeigen();
@@ -421,7 +439,7 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
             pfeilaktiv();
         } else {
             auswahlauswerten();
-            fenster_.ansicht().rahmenzeichnen();
+            ansicht_.rahmenzeichnen();
         }
     }
     global.punkt1x = x;
@@ -429,18 +447,18 @@ void TFlaecheneingabe::rechtsklickmenue(int32_t x, int32_t y)
     // The menus come with the commands they hold; without them no click is swallowed.
     const bool objektmenue = (gefunden || speicher.auswahlvorhanden) && global.teilmarkiertverschieben == 0;
     auto *menue =
-        fenster_.komponente<QMenu>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
+        raumfenster().komponente<QMenu>(objektmenue ? QStringLiteral("Kontextmenu") : QStringLiteral("Kontextmenu2"));
     if (!menue)
         return;
     if (objektmenue)
-        kontextmenuanpassen(fenster_);
+        kontextmenuanpassen();
     eingabe.kontextmenuoffen = 1;
     const bool fadenkreuz = zeichenhilfeneinstellungen.fadenkreuzanzeigen == 1;
     if (fadenkreuz)
-        fenster_.ansicht().cursorclip(false);
-    menue->popup(fenster_.ansicht().Zeichenflaeche->mapToGlobal(QPoint(x, y)));
+        ansicht_.cursorclip(false);
+    menue->popup(ansicht_.Zeichenflaeche->mapToGlobal(QPoint(x, y)));
     if (fadenkreuz)
-        connect(menue, &QMenu::aboutToHide, this, [this] { fenster_.ansicht().cursorclip(true); }, Qt::SingleShotConnection);
+        connect(menue, &QMenu::aboutToHide, this, [this] { ansicht_.cursorclip(true); }, Qt::SingleShotConnection);
 }
 
 // --- Mouse move --------------------------------------------------------------
@@ -454,15 +472,16 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
     if ((f == 40 || f == 41) && eingabe.freihandaktiv == 1)
         freihandverlaengern(x, y);
     if (shell.oberflaecheaktuell != 1)
-        fenster_.Timer6->stop();
+        if (QTimer *zeitgeber = befehlsstandzeitgeber())
+            zeitgeber->stop();
     if (flaeche.panaktiv == 1) {
         if (x == eingabe.panstartx && y == eingabe.panstarty)
             return;
-        fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() -
+        ansicht_.hscrollbar->positionsetzen(ansicht_.hscrollbar->position() -
                                    int(runden((x - eingabe.panstartx) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstartx = x;
-        fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() -
+        ansicht_.vscrollbar->positionsetzen(ansicht_.vscrollbar->position() -
                                    int(runden((y - eingabe.panstarty) * global.zoomfaktor)));
         global.mausstopp = 1;
         eingabe.panstarty = y;
@@ -471,7 +490,7 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
     if (werkzeugin(f, {608, 609, 610}))
         return;
     try {
-        if (x <= 0 || y <= 0 || x >= fenster_.ansicht().Zeichenflaeche->width() || y >= fenster_.ansicht().Zeichenflaeche->height())
+        if (x <= 0 || y <= 0 || x >= ansicht_.Zeichenflaeche->width() || y >= ansicht_.Zeichenflaeche->height())
             return;
         if (!eingabe.ziehsymbol.isEmpty()) {
             // A symbol dragged in from the catalogue with a button held comes
@@ -479,9 +498,9 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
             if (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) {
                 clr();
                 eingabe.symbolziehen = 1;
-                ziehsymboleinsetzen(fenster_);
+                ziehsymboleinsetzen();
             }
-            fenster_.setdummyfocus();
+            raumfenster().fokusabgeben();
             eingabe.ziehsymbol.clear();
             return;
         }
@@ -491,10 +510,10 @@ void TFlaecheneingabe::ZeichenflaecheMouseMove(Mauszustand zustand, int32_t x, i
         if (shell.fensteraktiv == 1 && global.tastaturschritt1 == 0 && global.tastaturschritt2 == 0 &&
             global.tastaturschritt3 == 0 && global.tastaturschritt4 == 0 && global.tastaturschritt5 == 0 &&
             shell.feldeingabeaktiv == 0)
-            fenster_.setdummyfocus();
+            raumfenster().fokusabgeben();
         flaeche.mausx = x;
         flaeche.mausy = y;
-        if (zeichnenverboten() || !fenster_.Fortschrittsanzeige->isHidden() || objektfarben.druckenlaeuft == 1 ||
+        if (zeichnenverboten() || !fortschrittverborgen() || objektfarben.druckenlaeuft == 1 ||
             global.mausstopp == 1 || global.tastatureingabe == 1 || speicher.beschaeftigt == 1 ||
             shell.fensteraktiv != 1 || eingabe.mausbewegungsperre == 1)
             return;
@@ -518,7 +537,7 @@ void TFlaecheneingabe::werkzeugbewegen(int32_t x, int32_t y)
         if (speicher.auswahlvorhanden && !werkzeugin(f, {100, 107, 109, 132, 134, 142, 600, 601, 602, 604, 605}) &&
             makrowarten.makrosymbolverschieben == 0 && !(f == 139 && global.auswahlerweitern == 1)) {
             auswahlaufheben();
-            fenster_.ansicht().rahmenloeschen();
+            ansicht_.rahmenloeschen();
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
         }
@@ -551,7 +570,7 @@ void TFlaecheneingabe::freihandverlaengern(int32_t x, int32_t y)
     speicher.punktex[n] = x;
     speicher.punktey[n] = y;
     const bool flaeche41 = global.funktion == 41;
-    Leinwand &leinwand = fenster_.ansicht().Zeichenflaeche->leinwand();
+    Leinwand &leinwand = ansicht_.Zeichenflaeche->leinwand();
     leinwand.stiftfarbesetzen(flaeche41 ? global.zweitfarbe : global.farbe);
     leinwand.stiftbreitesetzen(freihandstiftbreite());
     leinwand.stiftmodussetzen(Stiftmodus::kopieren);
@@ -565,7 +584,7 @@ void TFlaecheneingabe::freihandverlaengern(int32_t x, int32_t y)
         leinwand.vieleck(dreieck);
     }
     leinwand.bewegezu(x, y);
-    fenster_.ansicht().Zeichenflaeche->anzeigen();
+    ansicht_.Zeichenflaeche->anzeigen();
 }
 
 void TFlaecheneingabe::zeigerformsetzen(int32_t x, int32_t y)
@@ -595,7 +614,7 @@ void TFlaecheneingabe::zeigerformsetzen(int32_t x, int32_t y)
     if (form == eingabe.zeigerform)
         return;
     eingabe.zeigerform = form;
-    fenster_.ansicht().Zeichenflaeche->setCursor(Qt::CursorShape(form));
+    ansicht_.Zeichenflaeche->setCursor(Qt::CursorShape(form));
 }
 
 // --- Mouse-up ----------------------------------------------------------------
@@ -665,7 +684,7 @@ void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
         ++n;
         speicher.punktex[n] = x;
         speicher.punktey[n] = y;
-        Leinwand &leinwand = fenster_.ansicht().Zeichenflaeche->leinwand();
+        Leinwand &leinwand = ansicht_.Zeichenflaeche->leinwand();
         leinwand.bewegezu(int(speicher.punktex[n - 1]), int(speicher.punktey[n - 1]));
         leinwand.liniezu(x, y);
     }
@@ -675,7 +694,7 @@ void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
         const Leihgabe stift(global.stift);
         undoschrittanlegen();
         const QString glaetten = flaechenstrich ? QStringLiteral("CheckBox33") : QStringLiteral("CheckBox32");
-        const auto *knopf = fenster_.komponente<QAbstractButton>(glaetten);
+        const auto *knopf = raumfenster().komponente<QAbstractButton>(glaetten);
         const uint32_t farbe = flaechenstrich ? global.zweitfarbe : global.farbe;
         int32_t eintrag = 0;
         if (knopf && knopf->isChecked()) {
@@ -695,7 +714,7 @@ void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
         pfeilesetzen(eintrag, 0, 0);
         erstellschrittsetzen(eintrag, speicher.undoschritt);
         tauschschrittsetzen(eintrag, 0);
-        fenster_.ansicht().objektzeichnen(eintrag, 1);
+        ansicht_.objektzeichnen(eintrag, 1);
     }
     eingabe.freihandaktiv = 0;
 }
@@ -704,29 +723,29 @@ void TFlaecheneingabe::freihandbeenden(int32_t x, int32_t y)
 
 void TFlaecheneingabe::cursortimerTimer()
 {
-    if (speicher.dateioperation != 0 || global.funktion != 100 || !fenster_.dummy->hasFocus())
+    if (speicher.dateioperation != 0 || global.funktion != 100 || !fokusfeldhatfokus())
         return;
     const uint8_t tasten = eingabe.pfeiltastengehalten;
     if (tasten == 0)
         return;
-    const int sx = rollschritt(fenster_.ansicht().Zeichenflaeche->width());
-    const int sy = rollschritt(fenster_.ansicht().Zeichenflaeche->height());
+    const int sx = rollschritt(ansicht_.Zeichenflaeche->width());
+    const int sy = rollschritt(ansicht_.Zeichenflaeche->height());
     // Only the first held key acts: left, right, up, down.
     if (tasten & 1)
-        fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() - sx);
+        ansicht_.hscrollbar->positionsetzen(ansicht_.hscrollbar->position() - sx);
     else if (tasten & 2)
-        fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() + sx);
+        ansicht_.hscrollbar->positionsetzen(ansicht_.hscrollbar->position() + sx);
     else if (tasten & 4)
-        fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() - sy);
+        ansicht_.vscrollbar->positionsetzen(ansicht_.vscrollbar->position() - sy);
     else
-        fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() + sy);
+        ansicht_.vscrollbar->positionsetzen(ansicht_.vscrollbar->position() + sy);
     global.mausstopp = 1;
 }
 
 void TFlaecheneingabe::pantimerTimer()
 {
     // Panning ends when the cursor leaves the canvas.
-    const TZeichenflaeche &zf = *fenster_.ansicht().Zeichenflaeche;
+    const TZeichenflaeche &zf = *ansicht_.Zeichenflaeche;
     const QRect bereich(zf.mapToGlobal(QPoint(0, 0)), zf.size());
     if (!bereich.contains(QCursor::pos()))
         pantimer->stop();
@@ -743,20 +762,18 @@ TFlaecheneingabe *aktuelleeingabe = nullptr;
 class Randbewegung : public QObject
 {
 public:
-    explicit Randbewegung(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+    Randbewegung() : QObject(raumfenster().hauptfenster()) {}
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseMove) {
-            fenster_.Timer6->start();
+            if (QTimer *zeitgeber = befehlsstandzeitgeber())
+                zeitgeber->start();
             shell.oberflaecheaktuell = 1;
         }
         return QObject::eventFilter(ziel, ereignis);
     }
-
-private:
-    TFenster &fenster_;
 };
 
 // The window's part of a press on the surface, before the canvas input gets
@@ -765,7 +782,7 @@ private:
 class Flaechendruck : public QObject
 {
 public:
-    explicit Flaechendruck(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+    Flaechendruck() : QObject(raumfenster().hauptfenster()) {}
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
@@ -776,19 +793,17 @@ protected:
                 hilfemodusbeenden();
         }
         if (art == QEvent::MouseButtonPress) {
-            fenster_.Timer6->start();
+            if (QTimer *zeitgeber = befehlsstandzeitgeber())
+                zeitgeber->start();
             shell.oberflaecheaktuell = 1;
         }
         return QObject::eventFilter(ziel, ereignis);
     }
-
-private:
-    TFenster &fenster_;
 };
 
 } // namespace
 
-TFlaecheneingabe::TFlaecheneingabe(TFenster &fenster) : QObject(&fenster), fenster_(fenster)
+TFlaecheneingabe::TFlaecheneingabe() : QObject(raumfenster().hauptfenster()), ansicht_(raumfenster().ansicht())
 {
     auto zeitgeber = [this](const char *name, int intervall, void (TFlaecheneingabe::*handler)()) {
         auto *t = new QTimer(this);
@@ -830,22 +845,37 @@ TFlaecheneingabe &flaecheneingabe()
     return *aktuelleeingabe;
 }
 
-void eingabeanschliessen(TFenster &fenster)
+void eingabeanschliessen()
 {
-    auto *neu = new TFlaecheneingabe(fenster);
-    fenster.ansicht().Zeichenflaeche->empfaenger = neu;
-    fenster.ansicht().Zeichenflaeche->installEventFilter(new Flaechendruck(fenster));
-    fenster.ansicht().Zeichenflaeche->setMouseTracking(true);
-    auto *rand = new Randbewegung(fenster);
+    if (!raumfenster().hauptfenster())
+        return;
+    TZeichenflaeche &zf = *raumfenster().ansicht().Zeichenflaeche;
+    auto *neu = new TFlaecheneingabe;
+    zf.empfaenger = neu;
+    zf.installEventFilter(new Flaechendruck);
+    zf.setMouseTracking(true);
+    auto *rand = new Randbewegung;
     for (const char *name : {"Linealoben", "Lineallinks", "Panel3", "Panel21", "Fangenpanel"})
-        if (auto *w = fenster.komponente<QWidget>(QString::fromLatin1(name))) {
+        if (auto *w = raumfenster().komponente<QWidget>(QString::fromLatin1(name))) {
             w->setMouseTracking(true);
             w->installEventFilter(rand);
         }
-    tastaturanschliessen(fenster);
+    tastaturanschliessen();
 }
 
-void werkzeugfamilienanmelden(TFenster &)
+QTimer *befehlsstandzeitgeber()
+{
+    // Looked up once per window: the canvas starts it on every move.
+    static QPointer<QTimer> zeitgeber;
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return nullptr;
+    if (!zeitgeber || zeitgeber->parent() != fenster)
+        zeitgeber = fenster->findChild<QTimer *>(QStringLiteral("Timer6"), Qt::FindDirectChildrenOnly);
+    return zeitgeber;
+}
+
+void werkzeugfamilienanmelden()
 {
     familienleeren();
     // The tool families put their routines into the dispatch's rows.

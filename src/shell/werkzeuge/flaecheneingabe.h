@@ -10,7 +10,7 @@
 #include "shell/ansicht/zeichenflaeche.h"
 
 class QTimer;
-class TFenster;
+class TZeichnungsansicht;
 
 // The canvas input of the main window: the surface's mouse events and the
 // canvas keys of the key preview go to the tool families, with the timers of
@@ -18,7 +18,7 @@ class TFenster;
 class TFlaecheneingabe : public QObject, public Flaecheneingabe
 {
 public:
-    explicit TFlaecheneingabe(TFenster &fenster);
+    TFlaecheneingabe();
     ~TFlaecheneingabe() override;
 
     void ZeichenflaecheMouseDown(Qt::MouseButton knopf, Mauszustand zustand, int32_t x, int32_t y) override;
@@ -55,7 +55,8 @@ private:
     // A part of Space's cycle: the marker button turns through its shapes.
     void markerweiterschalten(const char *knopfname);
 
-    TFenster &fenster_;
+    // The view of the window the input was made in.
+    TZeichnungsansicht &ansicht_;
 };
 
 // The canvas input of the current main window (the one made last).
@@ -64,12 +65,17 @@ TFlaecheneingabe &flaecheneingabe();
 // Makes the canvas input in the window and installs it in the surface; the
 // surface's presses and the moves over the rulers and panels beside it let
 // the window's command-state refresh run again; installs the key preview.
-void eingabeanschliessen(TFenster &fenster);
+void eingabeanschliessen();
 // The window's key preview (part of eingabeanschliessen).
-void tastaturanschliessen(TFenster &fenster);
+void tastaturanschliessen();
 // Registers the object of every tool family but the text tools' (the text
 // room adds those) in the family table, emptied first.
-void werkzeugfamilienanmelden(TFenster &fenster);
+void werkzeugfamilienanmelden();
+
+// The window's 100 ms command-state refresh (its timer "Timer6"), which
+// the canvas, the panels beside it and the coordinate entry start again;
+// null without a window.
+QTimer *befehlsstandzeitgeber();
 
 // The partial redraw of the selection box in absolute canvas pixels,
 // widened by 10 pixels (after the object bounds are refreshed).

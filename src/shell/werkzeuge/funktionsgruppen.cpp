@@ -39,54 +39,54 @@ struct Gruppenknopf
     uint32_t TGlobal::*gemerkt;     // the remembered tool the button starts
     uint16_t werkzeug;              // the tool it starts when it remembers none
     bool panel28;                   // the quick-access panel is shown
-    void (*vorstart)(TFenster &) = nullptr;
-    void (*nachstart)(TFenster &) = nullptr;
+    void (*vorstart)() = nullptr;
+    void (*nachstart)() = nullptr;
     const char *bild = nullptr;
-    void (*nachwechsel)(TFenster &) = nullptr; // after the panels are switched
+    void (*nachwechsel)() = nullptr; // after the panels are switched
 };
 
-bool sichtbar(const TFenster &f, const char *name)
+bool sichtbar(const char *name)
 {
-    const auto *w = f.komponente<QWidget>(QString::fromLatin1(name));
+    const auto *w = raumfenster().komponente<QWidget>(QString::fromLatin1(name));
     return w && !w->isHidden();
 }
 
-void zeigen(TFenster &f, const char *name, bool an)
+void zeigen(const char *name, bool an)
 {
-    f.komponentesichtbar(QString::fromLatin1(name), an);
+    raumfenster().komponentesichtbar(QString::fromLatin1(name), an);
 }
 
 // Pen, style, corner field, line ends and the line's variant groups in a row
 // after the line panel's tool bar.
-void linienpanelordnen(TFenster &f)
+void linienpanelordnen()
 {
-    rechtsdaneben(f, "ComboBox9", "ToolBar3_Linien");
-    rechtsdaneben(f, "ComboBox6", "ComboBox9");
-    linksbuendig(f, "CheckBox32", "ComboBox6");
-    rechtsdaneben(f, "Eckenpanel1", "ComboBox6");
-    linksbuendig(f, "ComboBox27", "Eckenpanel1");
-    rechtsdaneben(f, "ComboBox28", "ComboBox27");
-    rechtsdaneben(f, "TrackBar5", "ComboBox28");
-    rechtsdaneben(f, "RadioGroup12", "TrackBar5");
-    linksbuendig(f, "RadioGroup19", "RadioGroup12");
+    rechtsdaneben("ComboBox9", "ToolBar3_Linien");
+    rechtsdaneben("ComboBox6", "ComboBox9");
+    linksbuendig("CheckBox32", "ComboBox6");
+    rechtsdaneben("Eckenpanel1", "ComboBox6");
+    linksbuendig("ComboBox27", "Eckenpanel1");
+    rechtsdaneben("ComboBox28", "ComboBox27");
+    rechtsdaneben("TrackBar5", "ComboBox28");
+    rechtsdaneben("RadioGroup12", "TrackBar5");
+    linksbuendig("RadioGroup19", "RadioGroup12");
 }
 
-void linienoptionen(TFenster &f)
+void linienoptionen()
 {
-    zeigen(f, "Radiuspanel", global.funktion == 55);
-    zeigen(f, "RadioGroup12", global.funktion == 1 && werkzeugoptionen.mehrfachmodus == 0);
+    zeigen("Radiuspanel", global.funktion == 55);
+    zeigen("RadioGroup12", global.funktion == 1 && werkzeugoptionen.mehrfachmodus == 0);
 }
 
 // Fill mode "mit Textur" (2) shows the texture side panel, "mit Schraffur"
 // (1) the hatch side panel.
-void flaechenseitenpanele(TFenster &f)
+void flaechenseitenpanele()
 {
-    const auto *modus = f.komponente<QWidget>(QStringLiteral("ComboBox1"));
+    const auto *modus = raumfenster().komponente<QWidget>(QStringLiteral("ComboBox1"));
     const int eintrag = modus ? modus->property("currentIndex").toInt() : -1;
     const char *seite = eintrag == 2 ? "Texturpanel" : eintrag == 1 ? "Schraffurpanel" : nullptr;
-    if (seite && !sichtbar(f, seite)) {
-        zeigen(f, seite, true);
-        f.ansicht().FormResize();
+    if (seite && !sichtbar(seite)) {
+        zeigen(seite, true);
+        raumfenster().ansicht().FormResize();
     }
 }
 
@@ -105,8 +105,8 @@ const std::vector<Gruppenknopf> &gruppenknoepfe()
          linienpanelordnen, nullptr, "l3,21,21,3 c15,9,5"},
         {"Toolbutton163", "Flächenfunktionen", 1350, "Flaechen1panel", &TGlobal::letzteflaechenfunktion, 9, false,
          nullptr,
-         [](TFenster &f) {
-             zeigen(f, "fradiuspanel", global.funktion == 56);
+         [] {
+             zeigen("fradiuspanel", global.funktion == 56);
              speicher.punktanzahl = 0;
          },
          "Fg3,20,8,5,16,14,21,4", flaechenseitenpanele},
@@ -121,10 +121,11 @@ const std::vector<Gruppenknopf> &gruppenknoepfe()
         {"Toolbutton162", "Textfunktionen", 1600, "Textpanel", &TGlobal::letztetextfunktion, 500, false, nullptr,
          nullptr, "l5,4,19,4 l12,4,12,20"},
         {"Toolbutton167", "Bemaßungsfunktionen", 1650, "Messen1panel", &TGlobal::letztefunktion, 301, false,
-         [](TFenster &) { werkzeugoptionen.bemassungsmerker = 0; }, nullptr,
+         [] { werkzeugoptionen.bemassungsmerker = 0; }, nullptr,
          "l3,14,21,14 l3,10,3,18 l21,10,21,18 p6,11,3,14,6,17 p18,11,21,14,18,17"},
         {"Toolbutton76", "Architekturfunktionen", 1700, "Architekturpanel", &TGlobal::letztearchitekturfunktion, 701,
-         false, architekturvorstart, architekturnachstart, "Fg3,21,3,3,21,3,21,8,8,8,8,21", architekturnachwechsel},
+         false, [] { architekturvorstart(*Fenster); }, [] { architekturnachstart(*Fenster); },
+         "Fg3,21,3,3,21,3,21,8,8,8,8,21", [] { architekturnachwechsel(*Fenster); }},
         {"SpeedButton96", "Ingenieur-Funktionen", 0, "Ing1panel", nullptr, 0, false, nullptr, nullptr,
          "l3,20,21,20 l5,20,12,6 l19,20,12,6 l8,14,16,14"},
     };
@@ -133,53 +134,52 @@ const std::vector<Gruppenknopf> &gruppenknoepfe()
 
 // Steps 5 and 6 of a group button: its panel alone, and the window laid out
 // again where a panel beside the canvas went away.
-void panelewechseln(TFenster &f, const char *panel, bool ingsichtbar)
+void panelewechseln(const char *panel, bool ingsichtbar)
 {
-    werkzeugpanelzeigen(f, panel);
+    werkzeugpanelzeigen(panel);
     if (ingsichtbar)
-        f.ansicht().FormResize();
+        raumfenster().ansicht().FormResize();
     for (const char *seite : {"Texturpanel", "Schraffurpanel"})
-        if (sichtbar(f, seite)) {
-            zeigen(f, seite, false);
-            f.ansicht().FormResize();
+        if (sichtbar(seite)) {
+            zeigen(seite, false);
+            raumfenster().ansicht().FormResize();
         }
 }
 
-bool hilfezeigen(TFenster &f, int tag)
+bool hilfezeigen(int tag)
 {
     shell.hilfekontext = tag;
     if (!hilfemoduspruefen())
         return false;
-    if (f.hilfethemazeigen)
-        f.hilfethemazeigen(tag);
+    raumfenster().hilfethemazeigen(tag);
     return true;
 }
 
-void knopfdruecken(TFenster &f, const char *name)
+void knopfdruecken(const char *name)
 {
-    if (auto *k = f.komponente<QToolButton>(QString::fromLatin1(name)))
+    if (auto *k = raumfenster().komponente<QToolButton>(QString::fromLatin1(name)))
         k->setChecked(true);
 }
 
 // "Bearbeitungsfunktionen": the pointer tool with the arrow panel; a
 // selection a command made for the running tool survives the switch.
-void bearbeitungsfunktionen(TFenster &f)
+void bearbeitungsfunktionen()
 {
-    if (hilfezeigen(f, 1100))
+    if (hilfezeigen(1100))
         return;
-    const bool ing = sichtbar(f, "Ing1panel");
+    const bool ing = sichtbar("Ing1panel");
     for (const char *name : {"Toolbutton9", "Toolbutton36", "Toolbutton72", "Toolbutton77", "ToolButton134",
                              "Toolbutton146", "SpeedButton61", "ToolButton24", "ToolButton25", "ToolButton44",
                              "ToolButton45"})
-        zeigen(f, name, true);
-    panelewechseln(f, "pfeilpanel", ing);
+        zeigen(name, true);
+    panelewechseln("pfeilpanel", ing);
     const bool auswahlhalten = global.auswahlaktiv != 0;
     if (!auswahlhalten)
         clr();
     global.funktion = 100;
-    knopfdruecken(f, "Toolbutton9");
-    zeigen(f, "CheckBox16", false);
-    zeigen(f, "panel28", false);
+    knopfdruecken("Toolbutton9");
+    zeigen("CheckBox16", false);
+    zeigen("panel28", false);
     if (!auswahlhalten)
         startparameter();
 }
@@ -189,7 +189,7 @@ void bearbeitungsfunktionen(TFenster &f)
 class Rechtsklickfilter : public QObject
 {
 public:
-    explicit Rechtsklickfilter(TFenster &f) : QObject(&f), fenster_(f) {}
+    Rechtsklickfilter() : QObject(raumfenster().hauptfenster()) {}
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
@@ -199,14 +199,11 @@ protected:
              art == QEvent::MouseButtonDblClick) &&
             static_cast<QMouseEvent *>(ereignis)->button() == Qt::RightButton) {
             if (art == QEvent::MouseButtonPress)
-                knopfrechtsklick(fenster_, ziel->objectName());
+                knopfrechtsklick(ziel->objectName());
             return true;
         }
         return QObject::eventFilter(ziel, ereignis);
     }
-
-private:
-    TFenster &fenster_;
 };
 
 // The buttons whose right click steps their variant group.
@@ -230,60 +227,60 @@ constexpr Bildfolge markerfolgen[] = {{"ToolButton37", 31, 39, 54}, {"ToolButton
 
 } // namespace
 
-void werkzeugpanelzeigen(TFenster &f, const char *panel)
+void werkzeugpanelzeigen(const char *panel)
 {
     const bool zoom = std::strcmp(panel, "Lupenpanel") == 0;
     for (const char *name : werkzeugpanelnamen) {
         if (zoom && std::strcmp(name, "Makro1panel") == 0)
             continue;
-        zeigen(f, name, std::strcmp(name, panel) == 0);
+        zeigen(name, std::strcmp(name, panel) == 0);
     }
 }
 
-bool gruppenknopfklick(TFenster &f, const QString &name)
+bool gruppenknopfklick(const QString &name)
 {
     if (name == QLatin1String("Toolbutton158")) {
-        bearbeitungsfunktionen(f);
+        bearbeitungsfunktionen();
         return true;
     }
     const Gruppenknopf *g = zeilesuchen(gruppenknoepfe(), name);
     if (!g)
         return false;
-    if (hilfezeigen(f, g->tag))
+    if (hilfezeigen(g->tag))
         return true;
-    const bool ing = sichtbar(f, "Ing1panel");
+    const bool ing = sichtbar("Ing1panel");
     if (g->vorstart)
-        g->vorstart(f);
-    panelewechseln(f, g->panel, ing);
+        g->vorstart();
+    panelewechseln(g->panel, ing);
     if (g->nachwechsel)
-        g->nachwechsel(f);
+        g->nachwechsel();
     clr();
     global.funktion = g->gemerkt ? static_cast<uint16_t>(global.*(g->gemerkt)) : g->werkzeug;
     if (g->gemerkt && global.funktion == 0)
         global.funktion = g->werkzeug;
     if (std::strcmp(g->panel, "Linienpanel") == 0)
-        linienoptionen(f);
-    zeigen(f, "panel28", g->panel28);
+        linienoptionen();
+    zeigen("panel28", g->panel28);
     startparameter();
     if (g->nachstart)
-        g->nachstart(f);
+        g->nachstart();
     // The panel's button of the started tool is pressed.
     for (const Werkzeugpanel &p : werkzeugpanele())
         if (std::strcmp(p.name, g->panel) == 0)
             for (const Werkzeugknopf &k : p.knoepfe)
                 if (std::find(k.werkzeuge.begin(), k.werkzeuge.end(), global.funktion) != k.werkzeuge.end()) {
-                    knopfdruecken(f, k.name);
+                    knopfdruecken(k.name);
                     break;
                 }
     return true;
 }
 
-bool knopfrechtsklick(TFenster &f, const QString &name)
+bool knopfrechtsklick(const QString &name)
 {
     for (const auto &[knopf, gruppe] : variantenknoepfe) {
         if (name != QLatin1String(knopf))
             continue;
-        auto *g = f.komponente<Radiogruppe>(QString::fromLatin1(gruppe));
+        auto *g = raumfenster().komponente<Radiogruppe>(QString::fromLatin1(gruppe));
         if (!g)
             return false;
         int anzahl = 0;
@@ -295,7 +292,7 @@ bool knopfrechtsklick(TFenster &f, const QString &name)
     for (const Bildfolge &folge : markerfolgen) {
         if (name != QLatin1String(folge.knopf))
             continue;
-        auto *k = f.komponente<QToolButton>(name);
+        auto *k = raumfenster().komponente<QToolButton>(name);
         int bild = k->property("ImageIndex").toInt() + 1;
         if (bild > folge.letztes)
             bild = folge.erstes;
@@ -305,53 +302,53 @@ bool knopfrechtsklick(TFenster &f, const QString &name)
             global.markerbildindex = static_cast<int16_t>(bild);
             const bool an = bild > folge.erstes && global.funktion == 54;
             if (an)
-                rechtsdaneben(f, "TrackBar7", "ComboBox9");
-            zeigen(f, "TrackBar7", an);
+                rechtsdaneben("TrackBar7", "ComboBox9");
+            zeigen("TrackBar7", an);
         } else {
             global.hilfsmarkerbildindex = static_cast<int16_t>(bild);
             const bool an = bild > folge.erstes && global.funktion == 817;
             if (an)
-                rechtsdaneben(f, "TrackBar8", "Hilfsliniencheckbox", 0);
-            zeigen(f, "TrackBar8", an);
+                rechtsdaneben("TrackBar8", "Hilfsliniencheckbox", 0);
+            zeigen("TrackBar8", an);
         }
         return true;
     }
     // The two area buttons of the dimension panel toggle their input mode.
     const bool bemassung = name == QLatin1String("ToolButton156");
     if (bemassung || name == QLatin1String("ToolButton190")) {
-        auto *k = f.komponente<QToolButton>(name);
+        auto *k = raumfenster().komponente<QToolButton>(name);
         const int null = bemassung ? 1 : 23, eins = bemassung ? 24 : 25;
         const uint8_t modus = k->property("ImageIndex").toInt() == null ? 1 : 0;
         werkzeugoptionen.flaechenwahlmodus = modus;
         knopfbildsetzen(*k, modus ? eins : null,
                         modus ? "g3,4,21,4,21,20,3,20 d8,9 d16,15" : "g3,4,21,4,21,20,3,20 l7,12,17,12");
-        k->setChecked(global.funktion == 313 && sichtbar(f, "Panel30") != bemassung);
+        k->setChecked(global.funktion == 313 && sichtbar("Panel30") != bemassung);
         return true;
     }
     return false;
 }
 
-void refreshpanels(TFenster &f)
+void refreshpanels()
 {
     for (const char *name : {"Nullpunktpanel", "Hilfslinienpanel", "Linienpanel", "Flaechen1panel",
                              "Konstruieren1panel", "werkzeug1panel", "Messen1panel", "Verlaufpanel", "Bitmappanel",
                              "Architekturpanel"})
-        if (auto *panel = f.komponente<QWidget>(QString::fromLatin1(name)); panel && !panel->isHidden())
+        if (auto *panel = raumfenster().komponente<QWidget>(QString::fromLatin1(name)); panel && !panel->isHidden())
             panel->update();
-    if (auto *ebenen = f.komponente<QWidget>(QStringLiteral("Panel3")))
+    if (auto *ebenen = raumfenster().komponente<QWidget>(QStringLiteral("Panel3")))
         ebenen->update();
 }
 
-void gruppenknoepfeanlegen(TFenster &f)
+void gruppenknoepfeanlegen()
 {
-    auto *filter = new Rechtsklickfilter(f);
+    auto *filter = new Rechtsklickfilter;
     for (const Werkzeugpanel &p : werkzeugpanele())
         for (const Werkzeugknopf &k : p.knoepfe)
-            if (auto *knopf = f.komponente<QToolButton>(QString::fromLatin1(k.name)))
+            if (auto *knopf = raumfenster().komponente<QToolButton>(QString::fromLatin1(k.name)))
                 knopf->installEventFilter(filter);
 
     // The column of group buttons left of the canvas, below the spacers.
-    auto *hauptmenue = new QWidget(f.ansicht().Zeichenbereich);
+    auto *hauptmenue = new QWidget(raumfenster().ansicht().Zeichenbereich);
     hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
     auto *panel = new QWidget(hauptmenue);
     panel->setObjectName(QStringLiteral("Panel21"));
@@ -369,7 +366,7 @@ void gruppenknoepfeanlegen(TFenster &f)
         gruppe->addButton(knopf);
         raster->addWidget(knopf, i / 2, i % 2);
         ++i;
-        QObject::connect(knopf, &QToolButton::clicked, &f, [&f, name] { gruppenknopfklick(f, name); });
+        QObject::connect(knopf, &QToolButton::clicked, knopf, [name] { gruppenknopfklick(name); });
     }
     panel->adjustSize();
     hauptmenue->setGeometry(0, 24, 60, panel->height());
@@ -378,11 +375,10 @@ void gruppenknoepfeanlegen(TFenster &f)
 
 void pfeilaktiv()
 {
-    TFenster &f = *Fenster;
-    bearbeitungsfunktionen(f);
-    knopfdruecken(f, "Toolbutton9");
-    knopfdruecken(f, "ToolButton189");
-    knopfdruecken(f, "Toolbutton158");
+    bearbeitungsfunktionen();
+    knopfdruecken("Toolbutton9");
+    knopfdruecken("ToolButton189");
+    knopfdruecken("Toolbutton158");
     global.funktion = 100;
     global.ersterpunkt = 1;
     global.zweiterpunkt = global.dritterpunkt = global.vierterpunkt = global.fuenfterpunkt = 0;

@@ -29,11 +29,13 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/fenster/shellzustand.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/statuszeile.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/werkzeuge/werkzeugstart.h"
 #include "tools/konstrfunktionen.h"
 
@@ -169,7 +171,7 @@ void eingabepunktumrechnen(double u, double v, bool relativ, bool polar, double 
     }
 }
 
-Koordinateneingabe::Koordinateneingabe(TFenster &fenster, QWidget *eltern) : QFrame(eltern), fenster_(fenster)
+Koordinateneingabe::Koordinateneingabe(TZeichnungsansicht &ansicht) : QFrame(ansicht.Zeichenbereich), ansicht_(ansicht)
 {
     setObjectName(QStringLiteral("Koordinateneingabe"));
     setFrameShape(QFrame::StyledPanel);
@@ -275,7 +277,8 @@ bool Koordinateneingabe::eventFilter(QObject *ziel, QEvent *ereignis)
     if (ziel == this) {
         if (ereignis->type() == QEvent::MouseMove) {
             // As over the other panels: the interface refresh follows.
-            fenster_.Timer6->start();
+            if (QTimer *zeitgeber = befehlsstandzeitgeber())
+                zeitgeber->start();
             shell.oberflaecheaktuell = 1;
         }
         return false;
@@ -298,7 +301,7 @@ bool Koordinateneingabe::eventFilter(QObject *ziel, QEvent *ereignis)
 
 void Koordinateneingabe::feldbetreten(QLineEdit *feld)
 {
-    fenster_.shortcutsaus();
+    raumfenster().kurzbefehlesperren(true);
     QPalette p = feld->palette();
     p.setColor(QPalette::Base, QColor(0, 255, 255));
     feld->setPalette(p);
@@ -334,8 +337,7 @@ void Koordinateneingabe::feldverlassen(QLineEdit *feld)
 void Koordinateneingabe::ToolButton83Click()
 {
     if (hilfemoduspruefen()) {
-        if (fenster_.hilfethemazeigen)
-            fenster_.hilfethemazeigen(eingabehilfethema);
+        raumfenster().hilfethemazeigen(eingabehilfethema);
         if (ToolButton83)
             ToolButton83->setChecked(!isHidden());
         return;
@@ -350,12 +352,12 @@ void Koordinateneingabe::ToolButton83Click()
             ToolButton83->setChecked(false);
         hide();
         global.tastatureingabe = 0;
-        fenster_.ansicht().FormResize();
+        ansicht_.FormResize();
     }
     global.gummibandx = -1.0;
     global.gummibandy = -1.0;
     global.mausstopp = 1;
-    fenster_.shortcutsein();
+    raumfenster().kurzbefehlesperren(false);
 }
 
 void Koordinateneingabe::Tastatureingabanaus1Click()
@@ -371,7 +373,7 @@ void Koordinateneingabe::Tastatureingabeeinblenden()
     raise();
     if (flaeche.cursormodus == 1)
         meldewege().zeichnung->cursorclip(false);
-    fenster_.ansicht().FormResize();
+    ansicht_.FormResize();
 }
 
 namespace {
@@ -627,8 +629,8 @@ void Koordinateneingabe::Button2Click()
         break;
     default: break;
     }
-    fokus(ziel ? ziel : static_cast<QWidget *>(fenster_.dummy));
-    fenster_.shortcutsein();
+    fokus(ziel ? ziel : raumfenster().komponente<QWidget>(QStringLiteral("dummy")));
+    raumfenster().kurzbefehlesperren(false);
     // A typed point may have finished an object, as a click does.
     autosavenacheingabe();
 }
@@ -637,7 +639,7 @@ void Koordinateneingabe::BitBtn2Click()
 {
     funktionsabbruch();
     global.tastaturschritt1 = global.tastaturschritt2 = global.tastaturschritt3 = global.tastaturschritt4 = 0;
-    fenster_.shortcutsein();
+    raumfenster().kurzbefehlesperren(false);
 }
 
 Koordinateneingabe::~Koordinateneingabe()
@@ -934,30 +936,33 @@ void Koordinateneingabe::eingabevorschauzeigen()
     }
 }
 
-void Tastatur1Click(TFenster &fenster)
+void Tastatur1Click()
 {
-    if (panel_ && panel_->isVisibleTo(&fenster))
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    if (panel_ && panel_->isVisibleTo(fenster))
         panel_->Button2Click();
     static const char *const transformok[][2] = {{"Drehpanel", "SpeedButton23"},
                                                  {"Verschiebenpanel", "SpeedButton25"},
                                                  {"Skalierenpanel", "SpeedButton27"},
                                                  {"Spiegelnpanel", "SpeedButton29"}};
     for (const auto &[panelname, okname] : transformok) {
-        const auto *panel = fenster.komponente<QWidget>(QString::fromLatin1(panelname));
-        if (panel && panel->isVisibleTo(&fenster))
+        const auto *panel = raumfenster().komponente<QWidget>(QString::fromLatin1(panelname));
+        if (panel && panel->isVisibleTo(fenster))
             if (auto *ok = panel->findChild<QAbstractButton *>(QString::fromLatin1(okname)))
                 ok->click();
     }
     static const int felder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
     for (const int n : felder) {
-        auto *feld = fenster.komponente<TFSpinEdit>(QStringLiteral("FSpinEdit%1").arg(n));
+        auto *feld = raumfenster().komponente<TFSpinEdit>(QStringLiteral("FSpinEdit%1").arg(n));
         if (!feld || !feld->hasFocus())
             continue;
         // Leaving the field for the canvas runs its exit handler; where the
         // focus change sends no focus-out (an inactive window), it is run here.
         bool verlassen = false;
         const auto verbindung = QObject::connect(feld, &TFSpinEdit::OnExit, [&verlassen] { verlassen = true; });
-        fenster.setdummyfocus();
+        raumfenster().fokusabgeben();
         QObject::disconnect(verbindung);
         if (!verlassen)
             Q_EMIT feld->OnExit();
@@ -970,9 +975,12 @@ Koordinateneingabe *koordinateneingabe()
     return panel_;
 }
 
-void koordinateneingabeanlegen(TFenster &fenster)
+void koordinateneingabeanlegen()
 {
-    auto *panel = new Koordinateneingabe(fenster, fenster.ansicht().Zeichenbereich);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    auto *panel = new Koordinateneingabe(raumfenster().ansicht());
     panel_ = panel;
     QObject::connect(panel, &QObject::destroyed, [panel] {
         if (panel_ == panel)
@@ -980,7 +988,7 @@ void koordinateneingabeanlegen(TFenster &fenster)
     });
 
     // The snap bar's switch.
-    if (auto *leiste = fenster.komponente<QToolBar>(QStringLiteral("ToolBar5_fangen"))) {
+    if (auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar5_fangen"))) {
         auto *knopf = new QToolButton(leiste);
         knopf->setObjectName(QStringLiteral("ToolButton83"));
         knopf->setToolTip(QStringLiteral("Numerische Eingabe "));
@@ -990,10 +998,10 @@ void koordinateneingabeanlegen(TFenster &fenster)
         QObject::connect(knopf, &QToolButton::clicked, panel, [panel] { panel->ToolButton83Click(); });
         panel->ToolButton83 = knopf;
     }
-    auto *f2 = new QAction(QStringLiteral("Tastatureingabe an/aus"), &fenster);
+    auto *f2 = new QAction(QStringLiteral("Tastatureingabe an/aus"), fenster);
     f2->setObjectName(QStringLiteral("Tastatureingabanaus1"));
     f2->setShortcut(Qt::Key_F2);
-    fenster.addAction(f2);
+    fenster->addAction(f2);
     QObject::connect(f2, &QAction::triggered, panel, [panel] { panel->Tastatureingabanaus1Click(); });
 
     // The panel's exit: the focus goes from one of its controls to a control

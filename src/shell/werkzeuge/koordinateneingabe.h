@@ -12,12 +12,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TFenster;
+class TZeichnungsansicht;
 
 class Koordinateneingabe : public QFrame
 {
 public:
-    explicit Koordinateneingabe(TFenster &fenster, QWidget *eltern);
+    // In the drawing area of the view of its window.
+    explicit Koordinateneingabe(TZeichnungsansicht &ansicht);
     // Leaves the application's focus changes before the fields go: a field
     // losing the focus as it is destroyed must not reach a panel half gone.
     ~Koordinateneingabe() override;
@@ -58,12 +59,12 @@ private:
     // false when a field holds no number (nothing is taken).
     bool ApplyCoordinateEntry();
 
-    TFenster &fenster_;
+    TZeichnungsansicht &ansicht_;
 };
 
 // Builds the panel (hidden), the snap bar's switch and the F2 command, and
 // hands the readout builders and the field filling to the status line.
-void koordinateneingabeanlegen(TFenster &fenster);
+void koordinateneingabeanlegen();
 // The window's panel, nullptr before it was built.
 Koordinateneingabe *koordinateneingabe();
 
@@ -71,4 +72,4 @@ Koordinateneingabe *koordinateneingabe();
 // coordinate entry, the OK of each visible transform panel, then the first
 // focused option number field is left (its exit handler runs) for the
 // canvas.
-void Tastatur1Click(TFenster &fenster);
+void Tastatur1Click();

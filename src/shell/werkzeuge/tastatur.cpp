@@ -20,6 +20,7 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "macro/makrointerpreter.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "platform/runden.h"
@@ -101,6 +102,13 @@ bool sichtbar(const QWidget *fenster, const QWidget *element)
     return element && element->isVisibleTo(fenster);
 }
 
+// The modifiers of the last key press, as the window's key-down handler kept them.
+Qt::KeyboardModifiers letzteumschalter()
+{
+    const auto *fenster = qobject_cast<const TFenster *>(raumfenster().hauptfenster());
+    return fenster ? fenster->tastenzustand : Qt::KeyboardModifiers();
+}
+
 // Number fields whose value is put back by Esc.
 const int gesichertefelder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
 
@@ -152,21 +160,26 @@ uint8_t pfeiltastenbit(int taste)
 class Tastenvorschau : public QObject
 {
 public:
-    explicit Tastenvorschau(TFenster &fenster) : QObject(&fenster), fenster_(fenster) {}
+    // The preview belongs to the window it is made in and hands the keys to
+    // that window's handlers.
+    Tastenvorschau() : QObject(raumfenster().hauptfenster()) {}
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
+        auto *fenster = qobject_cast<TFenster *>(parent());
+        if (!fenster)
+            return false;
         const QEvent::Type art = ereignis->type();
         // The hidden focus holder wants no key for itself: a menu shortcut
         // (Home, Del, ...) goes to its menu item even though an edit field
         // would otherwise claim the key for its cursor.
         if (art == QEvent::ShortcutOverride)
-            return ziel == fenster_.dummy;
+            return ziel == fenster->dummy;
         if (art != QEvent::KeyPress && art != QEvent::KeyRelease)
             return false;
         auto *element = qobject_cast<QWidget *>(ziel);
-        if (!element || element->window() != &fenster_)
+        if (!element || element->window() != fenster)
             return false;
         const auto *taste = static_cast<QKeyEvent *>(ereignis);
         // A key the receiving control leaves goes on to its parents: only
@@ -182,9 +195,9 @@ protected:
         eingabe.pfeiltastengehalten |= bit;
         // Memory running out takes what the key did back (befehlsrahmen.h).
         befehlimrahmen([&] {
-            fenster_.FormKeyDown(taste->key(), taste->modifiers());
+            fenster->FormKeyDown(taste->key(), taste->modifiers());
             if (!taste->text().isEmpty())
-                fenster_.FormKeyPress();
+                fenster->FormKeyPress();
         });
         return false;
     }
@@ -232,15 +245,15 @@ private:
         return weiter;
     }
 
-    TFenster &fenster_;
     Zustellung letzte_;
 };
 
 } // namespace
 
-void tastaturanschliessen(TFenster &fenster)
+void tastaturanschliessen()
 {
-    qApp->installEventFilter(new Tastenvorschau(fenster));
+    if (raumfenster().hauptfenster())
+        qApp->installEventFilter(new Tastenvorschau);
 }
 
 void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
@@ -306,9 +319,9 @@ void TFlaecheneingabe::leertastenzyklus()
             markerweiterschalten(o.gruppe);
             continue;
         }
-        const auto *gruppe = fenster_.komponente<QWidget>(QString::fromLatin1(o.gruppe));
-        if (!sichtbar(&fenster_, gruppe) ||
-            !sichtbar(&fenster_, fenster_.komponente<QWidget>(QString::fromLatin1(o.panel))))
+        const auto *gruppe = raumfenster().komponente<QWidget>(QString::fromLatin1(o.gruppe));
+        if (!sichtbar(raumfenster().hauptfenster(), gruppe) ||
+            !sichtbar(raumfenster().hauptfenster(), raumfenster().komponente<QWidget>(QString::fromLatin1(o.panel))))
             continue;
         if (o.nurohnedrittenpunkt && global.dritterpunkt != 0)
             continue;
@@ -336,9 +349,9 @@ void TFlaecheneingabe::markerweiterschalten(const char *knopfname)
                   {"ToolButton67", 817, "Hilfslinienpanel", &global.hilfsmarkerbildindex, 13, 21}};
     for (const auto &m : marker) {
         if (std::strcmp(m.knopf, knopfname) != 0 || global.funktion != m.werkzeug ||
-            !sichtbar(&fenster_, fenster_.komponente<QWidget>(QString::fromLatin1(m.panel))))
+            !sichtbar(raumfenster().hauptfenster(), raumfenster().komponente<QWidget>(QString::fromLatin1(m.panel))))
             continue;
-        auto *knopf = fenster_.komponente<QToolButton>(QString::fromLatin1(m.knopf));
+        auto *knopf = raumfenster().komponente<QToolButton>(QString::fromLatin1(m.knopf));
         if (!knopf)
             continue;
         int bild = knopf->property("ImageIndex").toInt() + 1;
@@ -354,14 +367,14 @@ void TFlaecheneingabe::escapekette()
 {
     if (shell.feldeingabeaktiv == 1) {
         for (int n : gesichertefelder) {
-            QWidget *feld = fenster_.komponente<QWidget>(QStringLiteral("FSpinEdit%1").arg(n));
+            QWidget *feld = raumfenster().komponente<QWidget>(QStringLiteral("FSpinEdit%1").arg(n));
             if (feld && feld->hasFocus()) {
                 feld->setProperty("Value", werkzeugoptionen.zahlenfeldwerte[n - 1]);
                 break;
             }
         }
         shell.feldeingabeaktiv = 0;
-        fenster_.setdummyfocus();
+        raumfenster().fokusabgeben();
         return;
     }
     // The transform panels' cancel buttons.
@@ -370,9 +383,9 @@ void TFlaecheneingabe::escapekette()
                                             {"Skalierenpanel", "SpeedButton28"},
                                             {"Spiegelnpanel", "SpeedButton30"}};
     for (const auto &p : panels) {
-        if (!sichtbar(&fenster_, fenster_.komponente<QWidget>(QString::fromLatin1(p[0]))))
+        if (!sichtbar(raumfenster().hauptfenster(), raumfenster().komponente<QWidget>(QString::fromLatin1(p[0]))))
             continue;
-        if (auto *abbrechen = fenster_.komponente<QAbstractButton>(QString::fromLatin1(p[1])))
+        if (auto *abbrechen = raumfenster().komponente<QAbstractButton>(QString::fromLatin1(p[1])))
             abbrechen->click();
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
@@ -398,7 +411,7 @@ void TFlaecheneingabe::escapekette()
         clr();
         global.ersterpunkt = 1;
         if (trimmen.werkzeugauswahlanzahl > 0) {
-            fenster_.ansicht().Figurzeichnen();
+            ansicht_.Figurzeichnen();
             trimmen.werkzeugauswahlanzahl = 0;
         }
         break;
@@ -413,29 +426,29 @@ void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
     const QPoint position = QCursor::pos();
     eingabe.mauspositionx = position.x();
     eingabe.mauspositiony = position.y();
-    const int sx = rollschritt(fenster_.ansicht().Zeichenflaeche->width());
-    const int sy = rollschritt(fenster_.ansicht().Zeichenflaeche->height());
-    fenster_.pause(100);
+    const int sx = rollschritt(ansicht_.Zeichenflaeche->width());
+    const int sy = rollschritt(ansicht_.Zeichenflaeche->height());
+    meldewege().fortschritt->pause(100);
     Rollrichtung r{};
     if (rollrichtung(taste, ziffernblock, r)) {
         global.mausstopp = 1;
         if (r.dx != 0)
-            fenster_.ansicht().hscrollbar->positionsetzen(fenster_.ansicht().hscrollbar->position() + r.dx * sx);
+            ansicht_.hscrollbar->positionsetzen(ansicht_.hscrollbar->position() + r.dx * sx);
         if (r.dy != 0)
-            fenster_.ansicht().vscrollbar->positionsetzen(fenster_.ansicht().vscrollbar->position() + r.dy * sy);
+            ansicht_.vscrollbar->positionsetzen(ansicht_.vscrollbar->position() + r.dy * sy);
         return;
     }
     if (ziffernblock) {
         switch (taste) {
-        case Qt::Key_0: global.mausstopp = 1; fenster_.ansicht().alleszeigen(true); return;
+        case Qt::Key_0: global.mausstopp = 1; ansicht_.alleszeigen(true); return;
         case Qt::Key_Plus:
             global.mausstopp = 1;
-            fenster_.ansicht().ansichtvergroessern();
-            fenster_.ansicht().cursorclip(true);
+            ansicht_.ansichtvergroessern();
+            ansicht_.cursorclip(true);
             return;
-        case Qt::Key_Minus: global.mausstopp = 1; fenster_.ansicht().ansichtverkleinern(); return;
-        case Qt::Key_Asterisk: global.mausstopp = 1; fenster_.ansicht().mauspunktvergroessern(1.414); return;
-        case Qt::Key_Slash: global.mausstopp = 1; fenster_.ansicht().mauspunktverkleinern(1.414); return;
+        case Qt::Key_Minus: global.mausstopp = 1; ansicht_.ansichtverkleinern(); return;
+        case Qt::Key_Asterisk: global.mausstopp = 1; ansicht_.mauspunktvergroessern(1.414); return;
+        case Qt::Key_Slash: global.mausstopp = 1; ansicht_.mauspunktverkleinern(1.414); return;
         default: break;
         }
     }
@@ -446,7 +459,7 @@ void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
         if (global.funktion == 39 && makrowarten.makrosymbolverschieben == 1 && makrowarten.makrosymbolanker != 5) {
             uint16_t &anker = makrowarten.makrosymbolanker;
             anker = anker >= 4 ? 0 : anker + 1;
-            fenster_.ansicht().Figurzeichnen();
+            ansicht_.Figurzeichnen();
         }
         if (global.funktion == 119) {
             // The drag preview goes (pfeilvorschau2zeichnen of the pointer
@@ -455,15 +468,15 @@ void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
             eingabe.griffwechsel = 1;
-            ZeichenflaecheMouseMove({fenster_.tastenzustand, {}, false}, flaeche.mausx, flaeche.mausy);
+            ZeichenflaecheMouseMove({letzteumschalter(), {}, false}, flaeche.mausx, flaeche.mausy);
         }
         break;
     case Qt::Key_PageUp:
-        if (QAction *a = fenster_.befehl(QStringLiteral("NchsterPlanteil1")))
+        if (QAction *a = raumfenster().befehl(QStringLiteral("NchsterPlanteil1")))
             a->trigger();
         break;
     case Qt::Key_PageDown:
-        if (QAction *a = fenster_.befehl(QStringLiteral("VorherigerPlanteil1")))
+        if (QAction *a = raumfenster().befehl(QStringLiteral("VorherigerPlanteil1")))
             a->trigger();
         break;
     default: break;

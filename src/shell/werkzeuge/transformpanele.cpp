@@ -34,8 +34,9 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster/fenster.h"
 #include "platform/steuerelemente/klickfilter.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
@@ -54,19 +55,19 @@ constexpr uint16_t drehwerkzeug = 600, verschiebewerkzeug = 608, skalierwerkzeug
 constexpr double pi = 3.14159265358979323846;
 
 template <typename T = QWidget>
-T *finden(TFenster &f, const char *name)
+T *finden(const char *name)
 {
-    return f.komponente<T>(QString::fromLatin1(name));
+    return raumfenster().komponente<T>(QString::fromLatin1(name));
 }
 
-TFSpinEdit *feld(TFenster &f, const char *name)
+TFSpinEdit *feld(const char *name)
 {
-    return finden<TFSpinEdit>(f, name);
+    return finden<TFSpinEdit>(name);
 }
 
-bool gedrueckt(TFenster &f, const char *name)
+bool gedrueckt(const char *name)
 {
-    auto *k = finden<QAbstractButton>(f, name);
+    auto *k = finden<QAbstractButton>(name);
     return k && k->isChecked();
 }
 
@@ -171,9 +172,9 @@ void gedrehterversatz(double &tx, double &ty)
 // box when the selection evaluation found the full preview too slow (its
 // frame flag for this panel). Nothing while the transform is the identity,
 // so erase and draw follow the same test.
-void vorschau(TFenster &f)
+void vorschau()
 {
-    if (identisch() || !f.ansicht().Zeichenflaeche || !(global.zoomfaktor > 0.0))
+    if (identisch() || !raumfenster().ansicht().Zeichenflaeche || !(global.zoomfaktor > 0.0))
         return;
     const uint8_t nurrahmen = global.funktion == drehwerkzeug     ? global.drehrahmenvorschau
                               : global.funktion == spiegelwerkzeug ? global.spiegelrahmenvorschau
@@ -216,10 +217,10 @@ double feldwert(TFSpinEdit *e, double sonst)
 
 // Before an execute: every field of the panel must hold a number. Else a
 // message names the fault, the field is marked and nothing is transformed.
-bool felderpruefen(TFenster &f, std::initializer_list<const char *> namen)
+bool felderpruefen(std::initializer_list<const char *> namen)
 {
     for (const char *name : namen) {
-        TFSpinEdit *e = feld(f, name);
+        TFSpinEdit *e = feld(name);
         if (!e || feldzahlpruefen(e))
             continue;
         meldungzeigen(QStringLiteral("„%1“ ist keine gültige Zahl. Bitte geben Sie eine Zahl oder einen "
@@ -250,20 +251,20 @@ const std::pair<const char *, const char *> gruppenpanele[] = {
     {"Toolbutton167", "Messen1panel"},   {"Toolbutton35", "Bitmappanel"},       {"Toolbutton23", "Lupenpanel"},
     {"Toolbutton76", "Architekturpanel"}};
 
-bool makrolaeuft(TFenster &f)
+bool makrolaeuft()
 {
-    auto *w = finden(f, "Makropanel");
+    auto *w = finden("Makropanel");
     return w && !w->isHidden();
 }
 
-void aktivieren(TFenster &f, const char *name, bool an)
+void aktivieren(const char *name, bool an)
 {
-    f.komponenteaktivieren(QString::fromLatin1(name), an);
+    raumfenster().komponenteaktivieren(QString::fromLatin1(name), an);
 }
 
-void zeigen(TFenster &f, const char *name, bool an)
+void zeigen(const char *name, bool an)
 {
-    f.komponentesichtbar(QString::fromLatin1(name), an);
+    raumfenster().komponentesichtbar(QString::fromLatin1(name), an);
 }
 
 // --- Opening, ending ---
@@ -283,64 +284,63 @@ const char *panelname(uint16_t werkzeug)
 // takes over, returns to the arrow tool; then the panel mode ends.
 bool schliessend = false; // a panel hides: its fields' exit and change handlers stay out
 
-void schliessen(TFenster &f, uint16_t werkzeug, bool uebernahme)
+void schliessen(uint16_t werkzeug, bool uebernahme)
 {
     schliessend = true;
     // A field of the panel loses the focus before the panel hides, so that
     // its exit cannot draw the preview again.
-    if (QWidget *p = finden(f, panelname(werkzeug)); p && p->isAncestorOf(QApplication::focusWidget()))
-        f.setdummyfocus();
-    zeigen(f, panelname(werkzeug), false);
+    if (QWidget *p = finden(panelname(werkzeug)); p && p->isAncestorOf(QApplication::focusWidget()))
+        raumfenster().fokusabgeben();
+    zeigen(panelname(werkzeug), false);
     if (werkzeug == drehwerkzeug)
-        zeigen(f, "Image15", false);
+        zeigen("Image15", false);
     schliessend = false;
     if (!uebernahme) {
         global.funktion = 100;
-        if (auto *k = finden<QToolButton>(f, "Toolbutton9"))
+        if (auto *k = finden<QToolButton>("Toolbutton9"))
             k->setChecked(true);
     }
-    panelmodusaus(f);
+    panelmodusaus();
 }
 
 // Cancel: the preview goes, the drawing stays as it was. uebernahme: an
 // opening button calls it and sets the tool number itself.
-void abbrechen(TFenster &f, uint16_t werkzeug, bool uebernahme)
+void abbrechen(uint16_t werkzeug, bool uebernahme)
 {
     if (global.funktion == werkzeug)
-        vorschau(f);
-    schliessen(f, werkzeug, uebernahme);
+        vorschau();
+    schliessen(werkzeug, uebernahme);
 }
 
 // Context help, the cancel of an open panel, panel mode, the arrow-panel
 // controls hidden. False in context-help mode.
-bool oeffnen(TFenster &f, int tag)
+bool oeffnen(int tag)
 {
     shell.hilfekontext = tag;
     if (hilfemoduspruefen()) {
-        if (f.hilfethemazeigen)
-            f.hilfethemazeigen(tag);
+        raumfenster().hilfethemazeigen(tag);
         return false;
     }
     for (uint16_t w : {drehwerkzeug, verschiebewerkzeug, skalierwerkzeug, spiegelwerkzeug})
         if (global.funktion == w) {
-            abbrechen(f, w, true);
+            abbrechen(w, true);
             break;
         }
-    panelmodusein(f);
+    panelmodusein();
     for (const char *name : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2"})
-        zeigen(f, name, false);
+        zeigen(name, false);
     return true;
 }
 
 // The panel just right of the arrow panel's last tool button.
-void platzieren(TFenster &f, const char *panel)
+void platzieren(const char *panel)
 {
-    auto *p = finden(f, panel);
+    auto *p = finden(panel);
     if (!p)
         return;
-    QWidget *nachbar = finden(f, "Toolbutton137");
+    QWidget *nachbar = finden("Toolbutton137");
     if (!nachbar || nachbar->isHidden())
-        nachbar = finden(f, "ToolBar_pfeil");
+        nachbar = finden("ToolBar_pfeil");
     if (nachbar) {
         const QPoint links = nachbar->mapTo(p->parentWidget(), QPoint(0, 0));
         p->move(links.x() + nachbar->width() + 8, p->y());
@@ -369,7 +369,7 @@ void undokopiemitmarkierten()
 
 } // namespace
 
-void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::function<void()> &transform)
+void transformausfuehren(bool kopie, bool griffe, const std::function<void()> &transform)
 {
     const bool spiegelkopie = global.funktion == spiegelwerkzeug && kopie;
     global.neuzeichenbereich = auswahlpixelbereich();
@@ -402,15 +402,15 @@ void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::functi
     b.unten = std::max(b.unten, neu.unten);
     if (global.funktion == spiegelwerkzeug) {
         global.teilbild = 0;
-        f.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
         if (kopie && global.auswahlaktiv)
-            f.ansicht().rahmenzeichnen();
+            raumfenster().ansicht().rahmenzeichnen();
         return;
     }
     global.teilbild = 1;
-    f.pause(1);
-    f.ansicht().Figurzeichnen();
-    f.pause(1);
+    meldewege().fortschritt->pause(1);
+    raumfenster().ansicht().Figurzeichnen();
+    meldewege().fortschritt->pause(1);
     clr();
     global.gummibandx = global.gummibandy = -1.0;
 }
@@ -472,23 +472,23 @@ void pickerhinweis(Wahlbild *bild, int x, int y, bool dreh)
 
 // --- Rotate ---
 
-bool prozentmodus(TFenster &f)
+bool prozentmodus()
 {
-    auto *l = finden<QLabel>(f, "Label40");
+    auto *l = finden<QLabel>("Label40");
     return l && l->text() != QStringLiteral("° ");
 }
 
 // "° " and "% ": the rotate angle is typed in degrees or as a slope in
 // percent; the slider's range and the presets follow. The slider is locked
 // while its range changes, so a clamped position does not rewrite the field.
-void Label40Click(TFenster &f)
+void Label40Click()
 {
-    auto *l = finden<QLabel>(f, "Label40");
+    auto *l = finden<QLabel>("Label40");
     if (!l)
         return;
-    const bool prozent = !prozentmodus(f);
+    const bool prozent = !prozentmodus();
     l->setText(prozent ? QStringLiteral("% ") : QStringLiteral("° "));
-    if (auto *s = finden<QSlider>(f, "TrackBar4")) {
+    if (auto *s = finden<QSlider>("TrackBar4")) {
         t.schiebereglersperre = 1;
         s->setRange(prozent ? -200 : -180, prozent ? 200 : 180);
         t.schiebereglersperre = 0;
@@ -500,173 +500,173 @@ void Label40Click(TFenster &f)
     } vorgaben[] = {{"SpeedButton14", -180, -200}, {"SpeedButton15", -90, -100}, {"SpeedButton16", -45, -50},
                     {"SpeedButton19", 45, 50},     {"SpeedButton20", 90, 100},   {"SpeedButton21", 180, 200}};
     for (const auto &v : vorgaben)
-        if (auto *k = finden<QToolButton>(f, v.name))
+        if (auto *k = finden<QToolButton>(v.name))
             k->setText(QString::number(prozent ? v.prozent : v.grad));
-    zeigen(f, "SpeedButton17", !prozent);
-    zeigen(f, "SpeedButton18", !prozent);
+    zeigen("SpeedButton17", !prozent);
+    zeigen("SpeedButton18", !prozent);
 }
 
 bool vomschieber = false;
 
-void drehwinkelgeaendert(TFenster &f)
+void drehwinkelgeaendert()
 {
-    TFSpinEdit *e = feld(f, "FSpinEdit11");
+    TFSpinEdit *e = feld("FSpinEdit11");
     if (!e)
         return;
     global.funktion = drehwerkzeug;
     const float alt = global.drehwinkel;
     if (!vomschieber) {
-        if (auto *s = finden<QSlider>(f, "TrackBar4")) {
+        if (auto *s = finden<QSlider>("TrackBar4")) {
             t.schiebereglersperre = 1;
             s->setValue(int(runden(e->Value())));
             t.schiebereglersperre = 0;
         }
     }
-    vorschau(f);
+    vorschau();
     try {
         float winkel = -e->Value();
-        if (prozentmodus(f))
+        if (prozentmodus())
             winkel = float(std::atan(double(winkel) / 100.0) * 180.0 / pi);
         global.drehwinkel = std::isfinite(winkel) ? winkel : alt;
     } catch (const std::exception &) {
         global.drehwinkel = alt;
     }
-    vorschau(f);
+    vorschau();
 }
 
-void drehenoeffnen(TFenster &f)
+void drehenoeffnen()
 {
-    if (!oeffnen(f, 10206))
+    if (!oeffnen(10206))
         return;
     clr();
     global.gummibandx = global.gummibandy = -1.0;
     global.drehwinkel = 360.0f;
     global.funktion = drehwerkzeug;
-    if (TFSpinEdit *e = feld(f, "FSpinEdit11"))
+    if (TFSpinEdit *e = feld("FSpinEdit11"))
         e->setValue(0);
     global.drehpunktx = global.nullpunktx;
     global.drehpunkty = global.nullpunkty;
     wahlpunkt(t.drehpunktwahl, global.drehpunktx, global.drehpunkty);
-    platzieren(f, "Drehpanel");
+    platzieren("Drehpanel");
     // The pivot picker just right of the panel.
-    if (auto *p = finden(f, "Drehpanel"))
-        if (auto *bild = finden(f, "Image15")) {
+    if (auto *p = finden("Drehpanel"))
+        if (auto *bild = finden("Image15")) {
             bild->move(p->x() + p->width() + 4, 1);
             bild->raise();
         }
-    zeigen(f, "Image15", true);
-    zeigen(f, "Drehpanel", true);
-    if (TFSpinEdit *e = feld(f, "FSpinEdit11"))
+    zeigen("Image15", true);
+    zeigen("Drehpanel", true);
+    if (TFSpinEdit *e = feld("FSpinEdit11"))
         e->setFocus();
 }
 
-void drehenausfuehren(TFenster &f)
+void drehenausfuehren()
 {
-    TFSpinEdit *e = feld(f, "FSpinEdit11");
-    if (!e || !felderpruefen(f, {"FSpinEdit11"}))
+    TFSpinEdit *e = feld("FSpinEdit11");
+    if (!e || !felderpruefen({"FSpinEdit11"}))
         return;
     if (e->hasFocus()) {
         spinfeldauswerten(e, -360, 360);
-        drehwinkelgeaendert(f);
+        drehwinkelgeaendert();
     }
     t.letztedrehung = e->Value();
     if (!identisch()) {
-        const bool schraffuren = gedrueckt(f, "CheckBox19");
+        const bool schraffuren = gedrueckt("CheckBox19");
         const double cx = global.drehpunktx, cy = global.drehpunkty, winkel = -double(global.drehwinkel);
-        vorschau(f);
-        transformausfuehren(f, gedrueckt(f, "CheckBox12"), false,
+        vorschau();
+        transformausfuehren(gedrueckt("CheckBox12"), false,
                             [&] { auswahldrehen(schraffuren, cx, cy, winkel); });
     }
-    schliessen(f, drehwerkzeug, false);
+    schliessen(drehwerkzeug, false);
 }
 
 // --- Move ---
 
-void verschiebunggeaendert(TFenster &f, bool senkrecht)
+void verschiebunggeaendert(bool senkrecht)
 {
-    TFSpinEdit *e = feld(f, senkrecht ? "FSpinEdit13" : "FSpinEdit12");
+    TFSpinEdit *e = feld(senkrecht ? "FSpinEdit13" : "FSpinEdit12");
     if (!e)
         return;
-    vorschau(f);
+    vorschau();
     const double wert = feldwert(e, 0.0) / global.einheitenfaktor / lagenmassstab();
     (senkrecht ? global.verschiebungy : global.verschiebungx) = std::isfinite(wert) ? wert : 0.0;
-    vorschau(f);
+    vorschau();
 }
 
-void verschiebenoeffnen(TFenster &f)
+void verschiebenoeffnen()
 {
-    if (!oeffnen(f, 1102))
+    if (!oeffnen(1102))
         return;
     for (const char *name : {"Label42", "Label44"})
-        if (auto *l = finden<QLabel>(f, name))
+        if (auto *l = finden<QLabel>(name))
             l->setText(global.einheitenname);
-    platzieren(f, "Verschiebenpanel");
+    platzieren("Verschiebenpanel");
     global.funktion = verschiebewerkzeug;
     global.verschiebungx = global.verschiebungy = 0.0;
     for (const char *name : {"FSpinEdit12", "FSpinEdit13"})
-        if (TFSpinEdit *e = feld(f, name))
+        if (TFSpinEdit *e = feld(name))
             e->setValue(0);
-    zeigen(f, "Verschiebenpanel", true);
+    zeigen("Verschiebenpanel", true);
 }
 
-void verschiebenausfuehren(TFenster &f)
+void verschiebenausfuehren()
 {
-    if (!felderpruefen(f, {"FSpinEdit12", "FSpinEdit13"}))
+    if (!felderpruefen({"FSpinEdit12", "FSpinEdit13"}))
         return;
-    TFSpinEdit *x = feld(f, "FSpinEdit12"), *y = feld(f, "FSpinEdit13");
+    TFSpinEdit *x = feld("FSpinEdit12"), *y = feld("FSpinEdit13");
     if (x->hasFocus()) {
         spinfeldauswerten(x, 0, 0);
-        verschiebunggeaendert(f, false);
+        verschiebunggeaendert(false);
     }
     if (y->hasFocus()) {
         spinfeldauswerten(y, 0, 0);
-        verschiebunggeaendert(f, true);
+        verschiebunggeaendert(true);
     }
     t.letzteverschiebungx = feldwert(x, 0.0);
     t.letzteverschiebungy = feldwert(y, 0.0);
     if (!identisch()) {
         double tx, ty;
         gedrehterversatz(tx, ty);
-        vorschau(f);
-        transformausfuehren(f, gedrueckt(f, "CheckBox13"), true, [&] {
+        vorschau();
+        transformausfuehren(gedrueckt("CheckBox13"), true, [&] {
             if (global.teilmarkiertverschieben == 1)
                 markierteverschieben(tx, ty);
             else
                 auswahlverschieben(tx, ty);
         });
     }
-    schliessen(f, verschiebewerkzeug, false);
+    schliessen(verschiebewerkzeug, false);
 }
 
 // --- Scale ---
 
-bool relativ(TFenster &f)
+bool relativ()
 {
-    return !gedrueckt(f, "RadioButton4");
+    return !gedrueckt("RadioButton4");
 }
 
-void feldsetzen(TFenster &f, const char *name, double wert)
+void feldsetzen(const char *name, double wert)
 {
-    if (TFSpinEdit *e = feld(f, name))
+    if (TFSpinEdit *e = feld(name))
         e->setValue(wert);
 }
 
-void skalierunggeaendert(TFenster &f, bool hoehe, bool erzwungen)
+void skalierunggeaendert(bool hoehe, bool erzwungen)
 {
-    TFSpinEdit *b = feld(f, "FSpinEdit14"), *h = feld(f, "FSpinEdit15");
+    TFSpinEdit *b = feld("FSpinEdit14"), *h = feld("FSpinEdit15");
     if (!b || !h)
         return;
     if (!erzwungen && !(hoehe ? h : b)->hasFocus())
         return;
     t.skalierfeldzuletzt = hoehe ? 1 : 0;
-    vorschau(f);
-    const bool proportional = gedrueckt(f, "SpeedButton31");
+    vorschau();
+    const bool proportional = gedrueckt("SpeedButton31");
     const double bw = feldwert(b, b->MinValue()), hw = feldwert(h, h->MinValue());
     auto faktor = [](double wert, double basis) {
         const double q = wert / basis;
         return std::isfinite(q) ? q : 1.0;
     };
-    if (relativ(f)) {
+    if (relativ()) {
         if (!hoehe) {
             global.skalierfaktorx = bw / 100.0;
             global.skalierfaktory = proportional ? global.skalierfaktorx : hw / 100.0;
@@ -695,85 +695,85 @@ void skalierunggeaendert(TFenster &f, bool hoehe, bool erzwungen)
             global.skalierfaktorx = t.ausgangsbreite != 0.0 ? faktor(bw, t.ausgangsbreite) : 1.0;
         }
     }
-    vorschau(f);
+    vorschau();
 }
 
-void skalierfelder(TFenster &f, bool relativmodus)
+void skalierfelder(bool relativmodus)
 {
     for (const char *name : {"FSpinEdit14", "FSpinEdit15"})
-        if (TFSpinEdit *e = feld(f, name)) {
+        if (TFSpinEdit *e = feld(name)) {
             e->setMinValue(relativmodus ? 1 : 0);
             e->setMaxValue(relativmodus ? 1000 : 0);
         }
     const QString einheit = relativmodus ? QStringLiteral("%") : global.einheitenname;
     for (const char *name : {"Label46", "Label48"})
-        if (auto *l = finden<QLabel>(f, name))
+        if (auto *l = finden<QLabel>(name))
             l->setText(einheit);
 }
 
-void skalierenoeffnen(TFenster &f)
+void skalierenoeffnen()
 {
-    if (!oeffnen(f, 1103))
+    if (!oeffnen(1103))
         return;
     global.skalierfaktorx = global.skalierfaktory = 1.0;
     const double m = lagenmassstab();
     t.ausgangsbreite = (global.auswahlxmax - global.auswahlxmin) * global.einheitenfaktor * m;
     t.ausgangshoehe = (global.auswahlymax - global.auswahlymin) * global.einheitenfaktor * m;
     wahlpunkt(t.skalierpunktwahl, global.skalierpunktx, global.skalierpunkty);
-    if (relativ(f)) {
-        skalierfelder(f, false);
-        feldsetzen(f, "FSpinEdit14", 100);
-        feldsetzen(f, "FSpinEdit15", 100);
-        skalierfelder(f, true);
+    if (relativ()) {
+        skalierfelder(false);
+        feldsetzen("FSpinEdit14", 100);
+        feldsetzen("FSpinEdit15", 100);
+        skalierfelder(true);
     } else {
-        skalierfelder(f, false);
-        feldsetzen(f, "FSpinEdit14", t.ausgangsbreite);
-        feldsetzen(f, "FSpinEdit15", t.ausgangshoehe);
+        skalierfelder(false);
+        feldsetzen("FSpinEdit14", t.ausgangsbreite);
+        feldsetzen("FSpinEdit15", t.ausgangshoehe);
     }
-    platzieren(f, "Skalierenpanel");
+    platzieren("Skalierenpanel");
     global.funktion = skalierwerkzeug;
-    zeigen(f, "Skalierenpanel", true);
+    zeigen("Skalierenpanel", true);
 }
 
-void skalierenausfuehren(TFenster &f)
+void skalierenausfuehren()
 {
-    if (!felderpruefen(f, {"FSpinEdit14", "FSpinEdit15"}))
+    if (!felderpruefen({"FSpinEdit14", "FSpinEdit15"}))
         return;
-    TFSpinEdit *b = feld(f, "FSpinEdit14"), *h = feld(f, "FSpinEdit15");
+    TFSpinEdit *b = feld("FSpinEdit14"), *h = feld("FSpinEdit15");
     for (auto [e, hoehe] : {std::pair{b, false}, std::pair{h, true}})
         if (e->hasFocus()) {
             spinfeldauswerten(e, e->MinValue(), e->MaxValue());
-            skalierunggeaendert(f, hoehe, true);
+            skalierunggeaendert(hoehe, true);
         }
     t.letztebreite = feldwert(b, b->MinValue());
     t.letztehoehe = feldwert(h, h->MinValue());
     if (!identisch()) {
         const double px = global.skalierpunktx, py = global.skalierpunkty, sx = global.skalierfaktorx, sy = global.skalierfaktory;
-        vorschau(f);
-        transformausfuehren(f, gedrueckt(f, "CheckBox14"), true, [&] {
+        vorschau();
+        transformausfuehren(gedrueckt("CheckBox14"), true, [&] {
             auswahlverschieben(-px, -py);
             auswahlskalieren(sx, sy);
             auswahlverschieben(px, py);
         });
     }
-    schliessen(f, skalierwerkzeug, false);
+    schliessen(skalierwerkzeug, false);
 }
 
 // --- Mirror ---
 
-void spiegelnoeffnen(TFenster &f)
+void spiegelnoeffnen()
 {
-    if (!oeffnen(f, 1104))
+    if (!oeffnen(1104))
         return;
     global.spiegelachsex1 = global.spiegelachsey1 = global.spiegelachsex2 = global.spiegelachsey2 = 0.0;
     t.spiegelachsegewaehlt = 0;
-    platzieren(f, "Spiegelnpanel");
+    platzieren("Spiegelnpanel");
     global.funktion = spiegelwerkzeug;
-    if (auto *bild = finden<Wahlbild>(f, "Image17")) {
+    if (auto *bild = finden<Wahlbild>("Image17")) {
         bild->wahl = 0;
         bild->update();
     }
-    zeigen(f, "Spiegelnpanel", true);
+    zeigen("Spiegelnpanel", true);
 }
 
 // The axis zone of a click at (x, y) on the 27 x 27 axis picker; 0 for none.
@@ -794,9 +794,9 @@ int achsenzone(int x, int y)
     return 0;
 }
 
-void achsewaehlen(TFenster &f, Wahlbild *bild, int x, int y)
+void achsewaehlen(Wahlbild *bild, int x, int y)
 {
-    vorschau(f);
+    vorschau();
     const int zone = achsenzone(x, y);
     if (zone) {
         const double x0 = global.auswahlxmin, x1 = global.auswahlxmax;
@@ -817,19 +817,19 @@ void achsewaehlen(TFenster &f, Wahlbild *bild, int x, int y)
         bild->wahl = zone;
         bild->update();
     }
-    vorschau(f);
+    vorschau();
 }
 
-void spiegelnausfuehren(TFenster &f)
+void spiegelnausfuehren()
 {
     if (!identisch()) {
-        vorschau(f);
+        vorschau();
         if (global.markensichtbar == 1)
             objektgrenzenermitteln();
         const double x1 = global.spiegelachsex1, y1 = global.spiegelachsey1, x2 = global.spiegelachsex2, y2 = global.spiegelachsey2;
-        transformausfuehren(f, gedrueckt(f, "CheckBox8"), false, [&] { auswahlspiegeln(x1, y1, x2, y2); });
+        transformausfuehren(gedrueckt("CheckBox8"), false, [&] { auswahlspiegeln(x1, y1, x2, y2); });
     }
-    schliessen(f, spiegelwerkzeug, false);
+    schliessen(spiegelwerkzeug, false);
 }
 
 // --- Building the controls ---
@@ -890,36 +890,36 @@ QWidget *panelanlegen(QWidget *eltern, const char *name, int breite)
 
 // The field's focus handling: the Entf shortcut is off while it is edited,
 // its exit evaluates the expression and runs the change handler.
-void feldverbinden(TFenster &f, TFSpinEdit *e, const std::function<void()> &verlassen,
+void feldverbinden(TFSpinEdit *e, const std::function<void()> &verlassen,
                    const std::function<void()> &aenderung)
 {
-    QObject::connect(e, &TFSpinEdit::OnEnter, &f, [&f] { f.shortcutsaus(); shell.feldeingabeaktiv = 1; });
-    QObject::connect(e, &TFSpinEdit::OnExit, &f, [&f, e, verlassen] {
-        f.shortcutsein();
+    QObject::connect(e, &TFSpinEdit::OnEnter, e, [] { raumfenster().kurzbefehlesperren(true); shell.feldeingabeaktiv = 1; });
+    QObject::connect(e, &TFSpinEdit::OnExit, e, [e, verlassen] {
+        raumfenster().kurzbefehlesperren(false);
         shell.feldeingabeaktiv = 0;
         // A text that is no number stays for the execute to report.
         if (!schliessend && feldzahlpruefen(e))
             verlassen();
     });
-    QObject::connect(e, &TFSpinEdit::OnChange, &f, [aenderung] {
+    QObject::connect(e, &TFSpinEdit::OnChange, e, [aenderung] {
         if (!schliessend)
             aenderung();
     });
 }
 
-void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)
+void drehpanelanlegen(QWidget *eltern, QWidget *bildeltern)
 {
     QWidget *p = panelanlegen(eltern, "Drehpanel", 720);
     TFSpinEdit *e = zahlfeld(p, "FSpinEdit11", "Drehwinkel", -360, 360, 0, 2);
     e->setPrecision(2);
     QLabel *einheit = beschriftung(p, "Label40", "° ", 74, 16);
-    einheit->installEventFilter(new Klickfilter(einheit, [&f] { Label40Click(f); }));
+    einheit->installEventFilter(new Klickfilter(einheit, [] { Label40Click(); }));
     auto *s = new QSlider(Qt::Horizontal, p);
     s->setObjectName(QStringLiteral("TrackBar4"));
     s->setRange(-180, 180);
     s->setPageStep(10);
     s->setGeometry(92, 3, 90, 22);
-    QObject::connect(s, &QSlider::valueChanged, &f, [&f, e](int wert) {
+    QObject::connect(s, &QSlider::valueChanged, s, [e](int wert) {
         if (t.schiebereglersperre)
             return;
         vomschieber = true;
@@ -938,8 +938,8 @@ void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)
         x += 31;
         const int wert = grad, pwert = prozent[i];
         const bool zweiwertig = grad != 0 && grad != 30 && grad != -30;
-        QObject::connect(k, &QToolButton::clicked, &f,
-                         [&f, e, wert, pwert, zweiwertig] { e->setValue(zweiwertig && prozentmodus(f) ? pwert : wert); });
+        QObject::connect(k, &QToolButton::clicked, k,
+                         [e, wert, pwert, zweiwertig] { e->setValue(zweiwertig && prozentmodus() ? pwert : wert); });
     }
     QCheckBox *kopie = kontrollkasten(p, "CheckBox12", "Kopie erzeugen", x + 4);
     QCheckBox *schraffur = kontrollkasten(p, "CheckBox19", "Schraffuren drehen", kopie->x() + kopie->width() + 6);
@@ -948,34 +948,34 @@ void drehpanelanlegen(TFenster &f, QWidget *eltern, QWidget *bildeltern)
     QToolButton *ok = knopf(p, "SpeedButton23", "✓", "Drehung ausführen", x + 24);
     QToolButton *ab = knopf(p, "SpeedButton24", "✗", "Drehung abbrechen", x + 48);
     p->resize(x + 72, p->height());
-    QObject::connect(letzte, &QToolButton::clicked, &f, [e] { e->setValue(t.letztedrehung); });
-    QObject::connect(ok, &QToolButton::clicked, &f, [&f] { drehenausfuehren(f); });
-    QObject::connect(ab, &QToolButton::clicked, &f, [&f] { abbrechen(f, drehwerkzeug, false); });
+    QObject::connect(letzte, &QToolButton::clicked, letzte, [e] { e->setValue(t.letztedrehung); });
+    QObject::connect(ok, &QToolButton::clicked, ok, [] { drehenausfuehren(); });
+    QObject::connect(ab, &QToolButton::clicked, ab, [] { abbrechen(drehwerkzeug, false); });
     feldverbinden(
-        f, e,
-        [&f, e] {
+        e,
+        [e] {
             spinfeldauswerten(e, -360, 360);
-            drehwinkelgeaendert(f);
+            drehwinkelgeaendert();
         },
-        [&f] { drehwinkelgeaendert(f); });
+        [] { drehwinkelgeaendert(); });
 
     auto *bild = new Wahlbild(bildeltern, "Image15", false);
     bild->setToolTip(QStringLiteral("Drehpunkt festlegen"));
     bild->wahl = t.drehpunktwahl;
     bild->hide();
-    bild->klick = [&f, bild](int x, int y) {
-        vorschau(f);
+    bild->klick = [bild](int x, int y) {
+        vorschau();
         const int wahl = pickerwahl(x, y);
         t.drehpunktwahl = uint8_t(wahl);
         wahlpunkt(wahl, global.drehpunktx, global.drehpunkty);
         bild->wahl = wahl;
         bild->update();
-        vorschau(f);
+        vorschau();
     };
     bild->bewegung = [bild](int x, int y) { pickerhinweis(bild, x, y, true); };
 }
 
-void verschiebenpanelanlegen(TFenster &f, QWidget *eltern)
+void verschiebenpanelanlegen(QWidget *eltern)
 {
     QWidget *p = panelanlegen(eltern, "Verschiebenpanel", 460);
     beschriftung(p, "Label41", "XV:", 2, 24);
@@ -990,28 +990,28 @@ void verschiebenpanelanlegen(TFenster &f, QWidget *eltern)
     QToolButton *ok = knopf(p, "SpeedButton25", "✓", "Verschieben ausführen", k + 24);
     QToolButton *ab = knopf(p, "SpeedButton26", "✗", "Verschieben abbrechen", k + 48);
     p->resize(k + 72, p->height());
-    QObject::connect(letzte, &QToolButton::clicked, &f, [x, y] {
+    QObject::connect(letzte, &QToolButton::clicked, letzte, [x, y] {
         x->setValue(t.letzteverschiebungx);
         y->setValue(t.letzteverschiebungy);
     });
-    QObject::connect(ok, &QToolButton::clicked, &f, [&f] { verschiebenausfuehren(f); });
-    QObject::connect(ab, &QToolButton::clicked, &f, [&f] { abbrechen(f, verschiebewerkzeug, false); });
+    QObject::connect(ok, &QToolButton::clicked, ok, [] { verschiebenausfuehren(); });
+    QObject::connect(ab, &QToolButton::clicked, ab, [] { abbrechen(verschiebewerkzeug, false); });
     for (const auto &paar : {std::pair{x, false}, std::pair{y, true}}) {
         // Copies, not structured bindings: those cannot be captured by
         // every compiler the fuzz build uses.
         TFSpinEdit *e = paar.first;
         const bool senkrecht = paar.second;
         feldverbinden(
-            f, e,
-            [&f, e, senkrecht] {
+            e,
+            [e, senkrecht] {
                 spinfeldauswerten(e, 0, 0);
-                verschiebunggeaendert(f, senkrecht);
+                verschiebunggeaendert(senkrecht);
             },
-            [&f, senkrecht] { verschiebunggeaendert(f, senkrecht); });
+            [senkrecht] { verschiebunggeaendert(senkrecht); });
     }
 }
 
-void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
+void skalierenpanelanlegen(QWidget *eltern)
 {
     QWidget *p = panelanlegen(eltern, "Skalierenpanel", 640);
     auto *bild = new Wahlbild(p, "Image16", false);
@@ -1046,18 +1046,18 @@ void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
     QToolButton *ab = knopf(p, "SpeedButton28", "✗", "Skalieren abbrechen", x + 48);
     p->resize(x + 72, p->height());
 
-    QObject::connect(letzte, &QToolButton::clicked, &f, [&f, b, h] {
+    QObject::connect(letzte, &QToolButton::clicked, letzte, [b, h] {
         b->setValue(t.letztebreite);
         h->setValue(t.letztehoehe);
-        skalierunggeaendert(f, false, true);
-        skalierunggeaendert(f, true, true);
+        skalierunggeaendert(false, true);
+        skalierunggeaendert(true, true);
     });
-    QObject::connect(ok, &QToolButton::clicked, &f, [&f] { skalierenausfuehren(f); });
-    QObject::connect(ab, &QToolButton::clicked, &f, [&f] { abbrechen(f, skalierwerkzeug, false); });
-    QObject::connect(prop, &QToolButton::clicked, &f, [&f, prop, b, h] {
-        vorschau(f);
+    QObject::connect(ok, &QToolButton::clicked, ok, [] { skalierenausfuehren(); });
+    QObject::connect(ab, &QToolButton::clicked, ab, [] { abbrechen(skalierwerkzeug, false); });
+    QObject::connect(prop, &QToolButton::clicked, prop, [prop, b, h] {
+        vorschau();
         if (prop->isChecked()) {
-            const bool rel = relativ(f);
+            const bool rel = relativ();
             if (t.skalierfeldzuletzt == 0) {
                 global.skalierfaktory = global.skalierfaktorx;
                 h->setValue(rel ? double(b->Value()) : t.ausgangshoehe * global.skalierfaktorx);
@@ -1066,43 +1066,43 @@ void skalierenpanelanlegen(TFenster &f, QWidget *eltern)
                 b->setValue(rel ? double(h->Value()) : t.ausgangsbreite * global.skalierfaktory);
             }
         }
-        vorschau(f);
+        vorschau();
     });
-    QObject::connect(abs, &QRadioButton::clicked, &f, [&f, b, h] {
-        skalierfelder(f, false);
+    QObject::connect(abs, &QRadioButton::clicked, abs, [b, h] {
+        skalierfelder(false);
         b->setValue(t.ausgangsbreite * global.skalierfaktorx);
         h->setValue(t.ausgangshoehe * global.skalierfaktory);
     });
-    QObject::connect(rel, &QRadioButton::clicked, &f, [&f, b, h] {
-        skalierfelder(f, false);
+    QObject::connect(rel, &QRadioButton::clicked, rel, [b, h] {
+        skalierfelder(false);
         b->setValue(global.skalierfaktorx * 100.0);
         h->setValue(global.skalierfaktory * 100.0);
-        skalierfelder(f, true);
+        skalierfelder(true);
     });
     for (const auto &paar : {std::pair{b, false}, std::pair{h, true}}) {
         TFSpinEdit *e = paar.first;
         const bool hoehe = paar.second;
         feldverbinden(
-            f, e,
-            [&f, e, hoehe] {
+            e,
+            [e, hoehe] {
                 spinfeldauswerten(e, e->MinValue(), e->MaxValue());
-                skalierunggeaendert(f, hoehe, true);
+                skalierunggeaendert(hoehe, true);
             },
-            [&f, hoehe] { skalierunggeaendert(f, hoehe, false); });
+            [hoehe] { skalierunggeaendert(hoehe, false); });
     }
-    bild->klick = [&f, bild](int x, int y) {
-        vorschau(f);
+    bild->klick = [bild](int x, int y) {
+        vorschau();
         const int wahl = pickerwahl(x, y);
         t.skalierpunktwahl = uint8_t(wahl);
         wahlpunkt(wahl, global.skalierpunktx, global.skalierpunkty);
         bild->wahl = wahl;
         bild->update();
-        vorschau(f);
+        vorschau();
     };
     bild->bewegung = [bild](int x, int y) { pickerhinweis(bild, x, y, false); };
 }
 
-void spiegelnpanelanlegen(TFenster &f, QWidget *eltern)
+void spiegelnpanelanlegen(QWidget *eltern)
 {
     QWidget *p = panelanlegen(eltern, "Spiegelnpanel", 220);
     auto *bild = new Wahlbild(p, "Image17", true);
@@ -1113,63 +1113,63 @@ void spiegelnpanelanlegen(TFenster &f, QWidget *eltern)
     QToolButton *ok = knopf(p, "SpeedButton29", "✓", "Spiegeln ausführen", x);
     QToolButton *ab = knopf(p, "SpeedButton30", "✗", "Spiegeln abbrechen", x + 24);
     p->resize(x + 48, p->height());
-    QObject::connect(ok, &QToolButton::clicked, &f, [&f] { spiegelnausfuehren(f); });
-    QObject::connect(ab, &QToolButton::clicked, &f, [&f] { abbrechen(f, spiegelwerkzeug, false); });
-    bild->klick = [&f, bild](int x, int y) { achsewaehlen(f, bild, x, y); };
+    QObject::connect(ok, &QToolButton::clicked, ok, [] { spiegelnausfuehren(); });
+    QObject::connect(ab, &QToolButton::clicked, ab, [] { abbrechen(spiegelwerkzeug, false); });
+    bild->klick = [bild](int x, int y) { achsewaehlen(bild, x, y); };
 }
 
 } // namespace
 
-void panelmodusein(TFenster &f)
+void panelmodusein()
 {
     for (const char *name : gruppenknoepfe)
-        aktivieren(f, name, false);
+        aktivieren(name, false);
     for (const char *name : leistenknoepfe)
-        aktivieren(f, name, false);
+        aktivieren(name, false);
     for (const char *name : hauptmenues)
-        aktivieren(f, name, false);
+        aktivieren(name, false);
     for (const char *name : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel"})
-        zeigen(f, name, false);
+        zeigen(name, false);
     for (const char *name : weiteremenues)
-        aktivieren(f, name, false);
-    if (makrolaeuft(f)) {
-        aktivieren(f, "Toolbutton158", false);
+        aktivieren(name, false);
+    if (makrolaeuft()) {
+        aktivieren("Toolbutton158", false);
         for (const auto &[knopf, panel] : gruppenpanele)
-            zeigen(f, panel, false);
-        zeigen(f, "Makro1panel", true);
+            zeigen(panel, false);
+        zeigen("Makro1panel", true);
     }
 }
 
-void panelmodusaus(TFenster &f)
+void panelmodusaus()
 {
     for (const char *name : gruppenknoepfe)
-        aktivieren(f, name, true);
+        aktivieren(name, true);
     for (const char *name : leistenknoepfe)
-        aktivieren(f, name, true);
+        aktivieren(name, true);
     for (const char *name : hauptmenues)
-        aktivieren(f, name, true);
-    auto *blatt = finden<QAction>(f, "Layoutansicht1");
-    aktivieren(f, "Bltter1", blatt && blatt->isChecked());
+        aktivieren(name, true);
+    auto *blatt = finden<QAction>("Layoutansicht1");
+    aktivieren("Bltter1", blatt && blatt->isChecked());
     for (const char *name : weiteremenues)
-        aktivieren(f, name, true);
-    if (makrolaeuft(f)) {
-        aktivieren(f, "Toolbutton158", true);
-        zeigen(f, "Makro1panel", false);
+        aktivieren(name, true);
+    if (makrolaeuft()) {
+        aktivieren("Toolbutton158", true);
+        zeigen("Makro1panel", false);
         for (const auto &[knopf, panel] : gruppenpanele)
-            if (gedrueckt(f, knopf))
-                zeigen(f, panel, true);
+            if (gedrueckt(knopf))
+                zeigen(panel, true);
         startparameter();
     }
     // Double buffering: the back buffer wipes any XOR residue; the selection
     // frame and the point marks come back with it.
     if (flaeche.schnellerrefresh == 1)
-        f.ansicht().rueckpufferzeigen();
+        raumfenster().ansicht().rueckpufferzeigen();
 }
 
-void transformpaneleanlegen(TFenster &f)
+void transformpaneleanlegen()
 {
-    auto *leiste = finden<QToolBar>(f, "ToolBar_pfeil");
-    QWidget *pfeil = finden(f, "pfeilpanel");
+    auto *leiste = finden<QToolBar>("ToolBar_pfeil");
+    QWidget *pfeil = finden("pfeilpanel");
     if (!leiste || !pfeil)
         return;
     QButtonGroup *gruppe = leiste->findChild<QButtonGroup *>();
@@ -1178,7 +1178,7 @@ void transformpaneleanlegen(TFenster &f)
         const char *name, *hinweis;
         int tag;
         const char *bild;
-        void (*oeffnen)(TFenster &);
+        void (*oeffnen)();
     } knoepfe[] = {
         {"Toolbutton77", "Drehen", 10206, "a12,12,8,40,280 p19,3,20,8,15,8", drehenoeffnen},
         {"Toolbutton36", "Verschieben", 1102, "r3,3,9,9 r12,12,9,9 l8,8,16,16", verschiebenoeffnen},
@@ -1192,30 +1192,31 @@ void transformpaneleanlegen(TFenster &f)
             gruppe->addButton(b);
         b->setEnabled(global.auswahlaktiv != 0);
         auto *oeffnen = k.oeffnen;
-        QObject::connect(b, &QToolButton::clicked, &f, [&f, oeffnen] { oeffnen(f); });
+        QObject::connect(b, &QToolButton::clicked, b, [oeffnen] { oeffnen(); });
     }
     leiste->adjustSize();
-    drehpanelanlegen(f, pfeil, pfeil);
-    verschiebenpanelanlegen(f, pfeil);
-    skalierenpanelanlegen(f, pfeil);
-    spiegelnpanelanlegen(f, pfeil);
+    drehpanelanlegen(pfeil, pfeil);
+    verschiebenpanelanlegen(pfeil);
+    skalierenpanelanlegen(pfeil);
+    spiegelnpanelanlegen(pfeil);
 }
 
 void drehungabbrechen()
 {
-    if (Fenster)
-        abbrechen(*Fenster, drehwerkzeug, false);
+    // The preview it takes back is drawn in the window's view.
+    if (raumfenster().hauptfenster())
+        abbrechen(drehwerkzeug, false);
 }
 
-void Drehen1Click(TFenster &f)
+void Drehen1Click()
 {
-    if (auto *p = finden(f, "pfeilpanel"); p && p->isHidden()) {
-        zeigen(f, "Lupenpanel", false);
+    if (auto *p = finden("pfeilpanel"); p && p->isHidden()) {
+        zeigen("Lupenpanel", false);
         p->show();
-        if (auto *k = finden<QToolButton>(f, "Toolbutton158"))
+        if (auto *k = finden<QToolButton>("Toolbutton158"))
             k->setChecked(true);
     }
-    drehenoeffnen(f);
-    if (auto *k = finden<QToolButton>(f, "Toolbutton77"))
+    drehenoeffnen();
+    if (auto *k = finden<QToolButton>("Toolbutton77"))
         k->setChecked(true);
 }

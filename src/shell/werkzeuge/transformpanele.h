@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 
-class TFenster;
 
 struct TTransformpanele
 {
@@ -36,17 +35,17 @@ extern TTransformpanele transformpanele;
 // the selection evaluated again and the area of the old and new box redrawn
 // (all of it for the mirror tool). A kernel failure takes the step back and
 // says so.
-void transformausfuehren(TFenster &f, bool kopie, bool griffe, const std::function<void()> &transform);
+void transformausfuehren(bool kopie, bool griffe, const std::function<void()> &transform);
 
 // Builds the four opening buttons on the arrow panel's tool bar and the four
 // panels with their controls, and connects them.
-void transformpaneleanlegen(TFenster &f);
+void transformpaneleanlegen();
 // Cancels the open rotate panel (undo and redo do so first).
 void drehungabbrechen();
 
 // Blocks (and releases) the function groups, the file and clipboard buttons,
 // the layer boxes and most menus; with a macro running also the option panels.
-void panelmodusein(TFenster &f);
+void panelmodusein();
 // Bearbeiten > "&Drehen": shows the arrow panel, then opens the rotate panel.
-void Drehen1Click(TFenster &f);
-void panelmodusaus(TFenster &f);
+void Drehen1Click();
+void panelmodusaus();

@@ -14,7 +14,6 @@
 
 class QWidget;
 class TFarbfeld;
-class TFenster;
 
 // When a button's handler runs the tool start.
 enum class Knopfstart : uint8_t {
@@ -46,8 +45,8 @@ struct Werkzeugknopf
     // panel's list is hidden. "Name>Nachbar" places the control 8 pixels
     // right of the neighbour first.
     std::vector<const char *> zeigen;
-    void (*vorstart)(TFenster &) = nullptr;  // option state the tool start already reads
-    void (*nachstart)(TFenster &) = nullptr; // controls the tool start would hide again
+    void (*vorstart)() = nullptr;  // option state the tool start already reads
+    void (*nachstart)() = nullptr; // controls the tool start would hide again
     const char *bild = nullptr;          // pictogram (werkzeugbild)
 };
 
@@ -67,12 +66,12 @@ const Werkzeugknopf *werkzeugknopfsuchen(const QString &name, const Werkzeugpane
 
 // The button's handler. vomknopf: the button itself was clicked; false when
 // a variant group or a group button changes the tool through it.
-void werkzeugknopfklick(TFenster &f, const QString &name, bool vomknopf);
+void werkzeugknopfklick(const QString &name, bool vomknopf);
 // Shows the option controls the button names and hides its panel's others.
-void werkzeugoptionenzeigen(TFenster &f, const QString &knopf);
+void werkzeugoptionenzeigen(const QString &knopf);
 // Cancels an open rotate, move, scale or mirror panel (the arrow panel's
 // buttons run it before their command).
-void transformpanelabbrechen(TFenster &f);
+void transformpanelabbrechen();
 
 // The row of a table whose first member is its component name; null when none.
 template <typename Zeile>
@@ -87,61 +86,61 @@ const Zeile *zeilesuchen(const std::vector<Zeile> &tabelle, const QString &name)
 
 // Builds the group column, the option panels with their tool bars and option
 // controls, and connects them.
-void werkzeugpaletteanlegen(TFenster &f);
+void werkzeugpaletteanlegen();
 
 
 
 // Switching of the option panels (funktionsgruppen.cpp).
 // Shows the panel and hides the other tool panels (the zoom group keeps
 // the macro panel as it is).
-void werkzeugpanelzeigen(TFenster &f, const char *panel);
+void werkzeugpanelzeigen(const char *panel);
 // The group buttons: their handler by name ("Toolbutton161" ...); false for
 // an unknown name.
-bool gruppenknopfklick(TFenster &f, const QString &name);
+bool gruppenknopfklick(const QString &name);
 // Builds the column of group buttons (Panel21 of Hauptmenue).
-void gruppenknoepfeanlegen(TFenster &f);
+void gruppenknoepfeanlegen();
 // Right click on a tool or group button: steps its variant or image, or
 // opens its options. False when the button has no right-click action.
-bool knopfrechtsklick(TFenster &f, const QString &name);
+bool knopfrechtsklick(const QString &name);
 // Repaints the visible tool panels and the layer bar.
-void refreshpanels(TFenster &f);
+void refreshpanels();
 
 // Option controls (werkzeugoptionen.cpp).
-void werkzeugoptionenanlegen(TFenster &f);
+void werkzeugoptionenanlegen();
 // The variant group's click handler (RadioGroup5Click ...).
-void variantengruppeklick(TFenster &f, const QString &gruppe);
+void variantengruppeklick(const QString &gruppe);
 // Limits (and for chamfer and fillet the value) of the layer-dependent
 // length fields from the active layer's unit and scale.
-void initabstandpanel(TFenster &f);
-void initabstandpanel2(TFenster &f);
-void initfasenpanel(TFenster &f);
-void initabrundenpanel(TFenster &f);
+void initabstandpanel();
+void initabstandpanel2();
+void initfasenpanel();
+void initabrundenpanel();
 // Places the area panel's variant groups after its fill controls.
 // "Umfang angeben": the perimeter and its label in the area result panel.
-void CheckBox17Click(TFenster &f, bool an);
+void CheckBox17Click(bool an);
 // "Hintergrund bei schraffierten Polygonen ": the selected polygons get the
 // background flag (1 checked, 0 unchecked); then a full redraw.
-void CheckBox24Click(TFenster &f, bool an);
+void CheckBox24Click(bool an);
 // "Hintergrundfarbe" beside it: the colour dialog (starting at the field's
 // colour, at white while it shows the button face); on OK the field shows
 // the colour, the selected polygons get it as their background colour in
 // one undo step, and the drawing is redrawn. Cancel changes nothing.
-void hfpanel2Click(TFenster &f, TFarbfeld &feld);
+void hfpanel2Click(TFarbfeld &feld);
 // "Mit Putzabzug ": the area result is labelled as living area ("WFl.:").
-void CheckBox26Click(TFenster &f, bool an);
+void CheckBox26Click(bool an);
 // "Zeichenstift ändern": the selected objects take the pen (0..255) of the
 // picked item in one undo step, then a full redraw; the current pen for new
 // objects stays.
-void ComboBox12Click(TFenster &f, int stift);
+void ComboBox12Click(int stift);
 // "Linienstil ändern": the selected objects take the line style of the picked
 // item (by the list position rule) in one undo step, then a full redraw; the
 // current style for new objects stays.
-void ComboBox13Change(TFenster &f, int index);
+void ComboBox13Change(int index);
 // The line panel's style box gets the pictures of the first linienstilwahlanzahl
 // list positions, the other style boxes copies of them; the current style
 // becomes 1 and every box shows it.
 constexpr int linienstilwahlanzahl = 40;
-void linienstillistefuellen(TFenster &f);
+void linienstillistefuellen();
 // The chamfer label switches between "Fasenlänge: " (the chamfer line's
 // length) and "Abstand: " (the distance along the lines).
-void Label35Click(TFenster &f);
+void Label35Click();

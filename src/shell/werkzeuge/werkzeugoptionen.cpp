@@ -44,7 +44,8 @@
 #include "raster/bildwerkzeuge.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/farbfeld.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raum.h"
 #include "platform/steuerelemente/klickfilter.h"
@@ -129,20 +130,20 @@ const std::vector<Variantengruppe> &variantengruppen()
 }
 
 template <typename T = QWidget>
-T *finden(TFenster &f, const char *name)
+T *finden(const char *name)
 {
-    return f.komponente<T>(QString::fromLatin1(name));
+    return raumfenster().komponente<T>(QString::fromLatin1(name));
 }
 
-bool sichtbar(TFenster &f, const char *name)
+bool sichtbar(const char *name)
 {
-    const auto *w = finden(f, name);
+    const auto *w = finden(name);
     return w && !w->isHidden();
 }
 
-void zeigen(TFenster &f, const char *name, bool an)
+void zeigen(const char *name, bool an)
 {
-    f.komponentesichtbar(QString::fromLatin1(name), an);
+    raumfenster().komponentesichtbar(QString::fromLatin1(name), an);
 }
 
 // Scale and unit factor of the active layer: its own scale, else the drawing's.
@@ -153,26 +154,26 @@ double ebenenmassstab()
 }
 
 // The two radius panels: placed after their group, with the unit's name.
-void radiuspanelzeigen(TFenster &f, const char *panel, const char *einheit, const char *gruppe)
+void radiuspanelzeigen(const char *panel, const char *einheit, const char *gruppe)
 {
-    rechtsdaneben(f, panel, gruppe, 2);
-    if (auto *l = finden<QLabel>(f, einheit))
+    rechtsdaneben(panel, gruppe, 2);
+    if (auto *l = finden<QLabel>(einheit))
         l->setText(global.einheitenname);
-    zeigen(f, panel, true);
+    zeigen(panel, true);
 }
 
-void knopfnachziehen(TFenster &f, const Variantengruppe &g, int eintrag)
+void knopfnachziehen(const Variantengruppe &g, int eintrag)
 {
-    auto *knopf = finden<QToolButton>(f, g.knopf);
+    auto *knopf = finden<QToolButton>(g.knopf);
     if (!knopf)
         return;
     if (eintrag >= 0 && eintrag < static_cast<int>(g.bildindizes.size()))
         knopfbildsetzen(*knopf, g.bildindizes[eintrag], g.bilder[eintrag]);
 }
 
-void knopfdrueckenwenn(TFenster &f, const Variantengruppe &g)
+void knopfdrueckenwenn(const Variantengruppe &g)
 {
-    auto *knopf = finden<QToolButton>(f, g.knopf);
+    auto *knopf = finden<QToolButton>(g.knopf);
     if (!knopf)
         return;
     bool an = std::find(g.gedrueckt.begin(), g.gedrueckt.end(), global.funktion) != g.gedrueckt.end();
@@ -217,10 +218,10 @@ QLabel *beschriftung(QWidget *panel, const char *name, const char *text, int x, 
 }
 
 // A panel of caption, number field and unit label; hidden at first.
-QWidget *feldpanel(TFenster &f, const char *panelname, const char *auf, const char *text, const char *feldname,
+QWidget *feldpanel(const char *panelname, const char *auf, const char *text, const char *feldname,
                    double minimum, double maximum, int stellen, double wert, const char *einheit = nullptr)
 {
-    auto *eltern = finden(f, auf);
+    auto *eltern = finden(auf);
     auto *panel = new QWidget(eltern);
     panel->setObjectName(QString::fromLatin1(panelname));
     QLabel *l = beschriftung(panel, nullptr, text, 2, 74);
@@ -236,9 +237,9 @@ QWidget *feldpanel(TFenster &f, const char *panelname, const char *auf, const ch
 }
 
 template <typename W>
-W *steuerelement(TFenster &f, const char *auf, const char *name, const QString &text = QString())
+W *steuerelement(const char *auf, const char *name, const QString &text = QString())
 {
-    auto *w = new W(finden(f, auf));
+    auto *w = new W(finden(auf));
     w->setObjectName(QString::fromLatin1(name));
     if constexpr (requires { w->setText(text); })
         if (!text.isEmpty())
@@ -248,9 +249,9 @@ W *steuerelement(TFenster &f, const char *auf, const char *name, const QString &
     return w;
 }
 
-QSlider *schieber(TFenster &f, const char *auf, const char *name, const char *hinweis)
+QSlider *schieber(const char *auf, const char *name, const char *hinweis)
 {
-    auto *s = steuerelement<QSlider>(f, auf, name);
+    auto *s = steuerelement<QSlider>(auf, name);
     s->setOrientation(Qt::Horizontal);
     s->setRange(-2, 2);
     s->setPageStep(1);
@@ -274,21 +275,21 @@ int feldslot(const QString &name)
 }
 
 // A number field gets the focus (FSpinEdit1Enter).
-void feldbetreten(TFenster &f, TFSpinEdit *feld)
+void feldbetreten(TFSpinEdit *feld)
 {
     werkzeugoptionen.winkelfeldsperre = 0;
     if (const int slot = feldslot(feld->objectName()); slot >= 0)
         werkzeugoptionen.zahlenfeldwerte[slot] = feld->Value();
-    f.shortcutsaus();
+    raumfenster().kurzbefehlesperren(true);
     shell.feldeingabeaktiv = 1;
 }
 
 // The exit of a field: the Entf shortcut comes back, the field is evaluated
 // in its range, and the global takes its value.
-void feldverlassen(TFenster &f, const char *feldname, double minimum, double maximum, void (*nachher)(float))
+void feldverlassen(const char *feldname, double minimum, double maximum, void (*nachher)(float))
 {
-    f.shortcutsein();
-    if (auto *feld = finden<TFSpinEdit>(f, feldname)) {
+    raumfenster().kurzbefehlesperren(false);
+    if (auto *feld = finden<TFSpinEdit>(feldname)) {
         spinfeldauswerten(feld, minimum, maximum);
         if (nachher)
             nachher(feld->Value());
@@ -298,10 +299,10 @@ void feldverlassen(TFenster &f, const char *feldname, double minimum, double max
 // The chamfer length or fillet radius field left: typed in the current unit
 // at the layer's scale, held to what 0.01 to 10000 drawing units are at the
 // drawing's scale, stored in drawing units.
-void laengeverlassen(TFenster &f, const char *feldname, double &wert)
+void laengeverlassen(const char *feldname, double &wert)
 {
-    f.shortcutsein();
-    auto *feld = finden<TFSpinEdit>(f, feldname);
+    raumfenster().kurzbefehlesperren(false);
+    auto *feld = finden<TFSpinEdit>(feldname);
     if (!feld)
         return;
     const double fm = global.einheitenfaktor * global.massstab;
@@ -318,15 +319,15 @@ void laengeverlassen(TFenster &f, const char *feldname, double &wert)
 
 // Fields whose exit evaluates the rotate angle of the transform panel: the
 // shortcut stays off and the field keeps its own design limits.
-void drehfeldverlassen(TFenster &f)
+void drehfeldverlassen()
 {
-    f.shortcutsaus();
-    if (auto *feld = finden<TFSpinEdit>(f, "FSpinEdit11"))
+    raumfenster().kurzbefehlesperren(true);
+    if (auto *feld = finden<TFSpinEdit>("FSpinEdit11"))
         spinfeldauswerten(feld, -360, 360);
 }
 
 // The corner count changed: the running n-gon's rubber band goes first.
-void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
+void eckenanzahlgeaendert(const char *feldname, bool linien)
 {
     try {
         Werkzeugablauf &familie = linien ? static_cast<Werkzeugablauf &>(zeichenfamilie()) : flaechenfamilie();
@@ -340,7 +341,7 @@ void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
             global.gummibandx = global.gummibandy = -1.0;
         }
         // The field's own limits, 3..99: 0 would divide by zero, 256 wrap.
-        if (auto *feld = finden<TFSpinEdit>(f, feldname)) {
+        if (auto *feld = finden<TFSpinEdit>(feldname)) {
             const double wert = feld->Value();
             global.eckenanzahl =
                 static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 3, 99) : 6);
@@ -352,10 +353,10 @@ void eckenanzahlgeaendert(TFenster &f, const char *feldname, bool linien)
 }
 
 // The count of lines decides whether the divider is used.
-void anzahlgeaendert(TFenster &f, const char *anzahl, const char *teiler, float &wert, uint8_t &zahl)
+void anzahlgeaendert(const char *anzahl, const char *teiler, float &wert, uint8_t &zahl)
 {
-    auto *a = finden<TFSpinEdit>(f, anzahl);
-    auto *t = finden<TFSpinEdit>(f, teiler);
+    auto *a = finden<TFSpinEdit>(anzahl);
+    auto *t = finden<TFSpinEdit>(teiler);
     if (!a || !t)
         return;
     zahl = static_cast<uint8_t>(a->Value());
@@ -368,24 +369,24 @@ void anzahlgeaendert(TFenster &f, const char *anzahl, const char *teiler, float 
         wert = t->Value();
 }
 
-void achsenwinkelgeaendert(TFenster &f)
+void achsenwinkelgeaendert()
 {
     if (werkzeugoptionen.winkelfeldsperre == 1)
         return;
-    auto *feld = finden<TFSpinEdit>(f, "FSpinEdit4");
+    auto *feld = finden<TFSpinEdit>("FSpinEdit4");
     if (!feld)
         return;
     global.achsenwinkel = feld->Value();
     if (werkzeugoptionen.rasterdrehen == 1)
         global.rasterwinkel = global.achsenwinkel;
     if (global.achsenwinkel == 0.0f) {
-        f.komponenteaktivieren(QStringLiteral("Lineal1"), true);
+        raumfenster().komponenteaktivieren(QStringLiteral("Lineal1"), true);
     } else {
         if (global.linealsichtbar == 1)
-            befehlausfuehren(f, "Lineal1");
-        f.komponenteaktivieren(QStringLiteral("Lineal1"), false);
+            befehlausfuehren("Lineal1");
+        raumfenster().komponenteaktivieren(QStringLiteral("Lineal1"), false);
     }
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 // The fields whose exit evaluates a field in a range and hands its value to
@@ -414,178 +415,178 @@ const std::vector<Feldzeile> &feldtabelle()
     return tabelle;
 }
 
-void feldverbinden(TFenster &f, const char *name, void (*verlassen)(TFenster &), void (*aenderung)(TFenster &) = nullptr)
+void feldverbinden(const char *name, void (*verlassen)(), void (*aenderung)() = nullptr)
 {
-    auto *feld = finden<TFSpinEdit>(f, name);
+    auto *feld = finden<TFSpinEdit>(name);
     if (!feld)
         return;
-    QObject::connect(feld, &TFSpinEdit::OnEnter, &f, [&f, feld] { feldbetreten(f, feld); });
+    QObject::connect(feld, &TFSpinEdit::OnEnter, feld, [feld] { feldbetreten(feld); });
     if (verlassen)
-        QObject::connect(feld, &TFSpinEdit::OnExit, &f, [&f, verlassen] { verlassen(f); });
+        QObject::connect(feld, &TFSpinEdit::OnExit, feld, [verlassen] { verlassen(); });
     if (aenderung)
-        QObject::connect(feld, &TFSpinEdit::OnChange, &f, [&f, aenderung] { aenderung(f); });
+        QObject::connect(feld, &TFSpinEdit::OnChange, feld, [aenderung] { aenderung(); });
 }
 
-void hilfslinienpanelanlegen(TFenster &f)
+void hilfslinienpanelanlegen()
 {
-    auto *verschiebbar = steuerelement<QCheckBox>(f, "Hilfslinienpanel", "Hilfsliniencheckbox",
+    auto *verschiebbar = steuerelement<QCheckBox>("Hilfslinienpanel", "Hilfsliniencheckbox",
                                                   QStringLiteral("verschiebbare Hilfslinien"));
     verschiebbar->setChecked(zeichenhilfeneinstellungen.hilfslinienverschiebbar != 0);
-    QObject::connect(verschiebbar, &QCheckBox::toggled, &f,
+    QObject::connect(verschiebbar, &QCheckBox::toggled, verschiebbar,
                      [](bool an) { zeichenhilfeneinstellungen.hilfslinienverschiebbar = an ? 1 : 0; });
-    rechtsdaneben(f, "Hilfsliniencheckbox", "ToolBar6_Hilfslinien", 4);
+    rechtsdaneben("Hilfsliniencheckbox", "ToolBar6_Hilfslinien", 4);
     verschiebbar->show();
-    auto *strecken = steuerelement<QRadioButton>(f, "Hilfslinienpanel", "RadioButton1", QStringLiteral("Hilfstrecken"));
-    auto *geraden = steuerelement<QRadioButton>(f, "Hilfslinienpanel", "RadioButton2", QStringLiteral("Hilfsgeraden"));
+    auto *strecken = steuerelement<QRadioButton>("Hilfslinienpanel", "RadioButton1", QStringLiteral("Hilfstrecken"));
+    auto *geraden = steuerelement<QRadioButton>("Hilfslinienpanel", "RadioButton2", QStringLiteral("Hilfsgeraden"));
     (global.hilfsgeraden ? geraden : strecken)->setChecked(true);
-    QObject::connect(strecken, &QRadioButton::clicked, &f, [] { global.hilfsgeraden = 0; });
-    QObject::connect(geraden, &QRadioButton::clicked, &f, [] { global.hilfsgeraden = 1; });
+    QObject::connect(strecken, &QRadioButton::clicked, strecken, [] { global.hilfsgeraden = 0; });
+    QObject::connect(geraden, &QRadioButton::clicked, geraden, [] { global.hilfsgeraden = 1; });
     strecken->move(verschiebbar->x(), 28);
     geraden->move(strecken->x() + strecken->width() + 8, 28);
     strecken->show();
     geraden->show();
-    schieber(f, "Hilfslinienpanel", "TrackBar8", "Größe der Hilfsmarkerpunkte");
+    schieber("Hilfslinienpanel", "TrackBar8", "Größe der Hilfsmarkerpunkte");
     const auto &z = zeichenhilfeneinstellungen;
-    feldpanel(f, "winkelpanel", "Hilfslinienpanel", "Winkel:", "FSpinEdit1", -360, 360, 2, z.hilfslinienwinkel);
-    feldpanel(f, "Teilerpanel", "Hilfslinienpanel", "Teiler %:", "FSpinEdit2", 0, 0, 2, z.hilfslinienteiler);
-    feldpanel(f, "Anzahlpanel", "Hilfslinienpanel", "Anzahl:", "hlanzahl", 1, 99, 0, 1);
-    feldpanel(f, "Abstandpanel", "Hilfslinienpanel", "Abstand:", "FSpinEdit3", 0, 0, 4, 1, "Label26");
+    feldpanel("winkelpanel", "Hilfslinienpanel", "Winkel:", "FSpinEdit1", -360, 360, 2, z.hilfslinienwinkel);
+    feldpanel("Teilerpanel", "Hilfslinienpanel", "Teiler %:", "FSpinEdit2", 0, 0, 2, z.hilfslinienteiler);
+    feldpanel("Anzahlpanel", "Hilfslinienpanel", "Anzahl:", "hlanzahl", 1, 99, 0, 1);
+    feldpanel("Abstandpanel", "Hilfslinienpanel", "Abstand:", "FSpinEdit3", 0, 0, 4, 1, "Label26");
     for (const char *panel : {"winkelpanel", "Teilerpanel", "Anzahlpanel", "Abstandpanel"})
-        rechtsdaneben(f, panel, "RadioButton2", 2);
-    rechtsdaneben(f, "Anzahlpanel", "Teilerpanel", 2);
+        rechtsdaneben(panel, "RadioButton2", 2);
+    rechtsdaneben("Anzahlpanel", "Teilerpanel", 2);
 }
 
-void konstruktionspanelanlegen(TFenster &f)
+void konstruktionspanelanlegen()
 {
     const auto &z = zeichenhilfeneinstellungen;
-    feldpanel(f, "Abstandpanel2", "Konstruieren1panel", "Abstand:", "FSpinEdit5", 0, 0, 4, z.konstruktionsabstand,
+    feldpanel("Abstandpanel2", "Konstruieren1panel", "Abstand:", "FSpinEdit5", 0, 0, 4, z.konstruktionsabstand,
               "Label28");
-    feldpanel(f, "Winkelpanel2", "Konstruieren1panel", "Winkel:", "FSpinEdit6", -360, 360, 2, z.konstruktionswinkel);
-    feldpanel(f, "Teilerpanel2", "Konstruieren1panel", "Teiler %:", "FSpinEdit7", 0, 0, 2, z.konstruktionsteiler);
-    feldpanel(f, "Anzahlpanel2", "Konstruieren1panel", "Anzahl:", "lanzahl", 1, 99, 0, 1);
+    feldpanel("Winkelpanel2", "Konstruieren1panel", "Winkel:", "FSpinEdit6", -360, 360, 2, z.konstruktionswinkel);
+    feldpanel("Teilerpanel2", "Konstruieren1panel", "Teiler %:", "FSpinEdit7", 0, 0, 2, z.konstruktionsteiler);
+    feldpanel("Anzahlpanel2", "Konstruieren1panel", "Anzahl:", "lanzahl", 1, 99, 0, 1);
     for (const char *panel : {"Abstandpanel2", "Winkelpanel2", "Teilerpanel2"})
-        rechtsdaneben(f, panel, "ToolBar8_konstruieren", 2);
-    rechtsdaneben(f, "Anzahlpanel2", "Teilerpanel2", 2);
+        rechtsdaneben(panel, "ToolBar8_konstruieren", 2);
+    rechtsdaneben("Anzahlpanel2", "Teilerpanel2", 2);
 }
 
-void bearbeitungspanelanlegen(TFenster &f)
+void bearbeitungspanelanlegen()
 {
-    QWidget *fasen = feldpanel(f, "fasenpanel", "werkzeug1panel", "Fasenlänge: ", "FSpinEdit8", 0.01, 1000, 4,
+    QWidget *fasen = feldpanel("fasenpanel", "werkzeug1panel", "Fasenlänge: ", "FSpinEdit8", 0.01, 1000, 4,
                                abrunden.fasenlaenge, "Label36");
     if (auto *l = fasen->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         l->setObjectName(QStringLiteral("Label35"));
         l->setToolTip(QStringLiteral("Umschaltung Länge/Abstand"));
     }
-    feldpanel(f, "Abrundenpanel", "werkzeug1panel", "Radius: ", "FSpinEdit9", 0.01, 1000, 4, abrunden.abrundungsradius,
+    feldpanel("Abrundenpanel", "werkzeug1panel", "Radius: ", "FSpinEdit9", 0.01, 1000, 4, abrunden.abrundungsradius,
               "Label38");
-    feldpanel(f, "teilerpanel3", "werkzeug1panel", "Teilstücke:", "FSpinEdit10", 2, 100, 0, 2);
+    feldpanel("teilerpanel3", "werkzeug1panel", "Teilstücke:", "FSpinEdit10", 2, 100, 0, 2);
     // Pen and line style of the fillet, chamfer and piece tools; the start-up
     // fills them with copies of the line panel's lists.
-    auto *stift = steuerelement<QComboBox>(f, "werkzeug1panel", "ComboBox10");
+    auto *stift = steuerelement<QComboBox>("werkzeug1panel", "ComboBox10");
     stift->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     stift->resize(stiftboxbreite, 24);
-    auto *stil = steuerelement<QComboBox>(f, "werkzeug1panel", "ComboBox11");
+    auto *stil = steuerelement<QComboBox>("werkzeug1panel", "ComboBox11");
     stil->setToolTip(QStringLiteral("Aktueller Linienstil"));
     stil->resize(110, 24);
-    rechtsdaneben(f, "ComboBox10", "ToolBar9_werkzeug", 2);
-    rechtsdaneben(f, "ComboBox11", "ComboBox10", 2);
-    rechtsdaneben(f, "teilerpanel3", "ToolBar9_werkzeug", 2);
+    rechtsdaneben("ComboBox10", "ToolBar9_werkzeug", 2);
+    rechtsdaneben("ComboBox11", "ComboBox10", 2);
+    rechtsdaneben("teilerpanel3", "ToolBar9_werkzeug", 2);
     for (const char *panel : {"fasenpanel", "Abrundenpanel"})
-        rechtsdaneben(f, panel, "ComboBox11", 2);
+        rechtsdaneben(panel, "ComboBox11", 2);
     // "Teilstück aus einer Linie bearbeiten" and "Kreisausschnitt bearbeiten"
     // remove the piece or give it the current attributes.
-    auto *loeschen = steuerelement<QRadioButton>(f, "werkzeug1panel", "RadioButton7", QStringLiteral("Löschen"));
-    auto *aendern = steuerelement<QRadioButton>(f, "werkzeug1panel", "RadioButton8", QStringLiteral("Ändern"));
+    auto *loeschen = steuerelement<QRadioButton>("werkzeug1panel", "RadioButton7", QStringLiteral("Löschen"));
+    auto *aendern = steuerelement<QRadioButton>("werkzeug1panel", "RadioButton8", QStringLiteral("Ändern"));
     loeschen->setChecked(werkzeugoptionen.teilstueckaendern == 0);
     aendern->setChecked(werkzeugoptionen.teilstueckaendern == 1);
-    rechtsdaneben(f, "RadioButton7", "ComboBox11", 6);
-    rechtsdaneben(f, "RadioButton8", "RadioButton7", 6);
-    QObject::connect(loeschen, &QRadioButton::clicked, &f, [] { werkzeugoptionen.teilstueckaendern = 0; });
-    QObject::connect(aendern, &QRadioButton::clicked, &f, [] { werkzeugoptionen.teilstueckaendern = 1; });
+    rechtsdaneben("RadioButton7", "ComboBox11", 6);
+    rechtsdaneben("RadioButton8", "RadioButton7", 6);
+    QObject::connect(loeschen, &QRadioButton::clicked, loeschen, [] { werkzeugoptionen.teilstueckaendern = 0; });
+    QObject::connect(aendern, &QRadioButton::clicked, aendern, [] { werkzeugoptionen.teilstueckaendern = 1; });
     // The fillet and chamfer read both boxes while they run.
     auto *uebernehmen =
-        steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox15", QStringLiteral("Eigenschaften übernehmen"));
+        steuerelement<QCheckBox>("werkzeug1panel", "CheckBox15", QStringLiteral("Eigenschaften übernehmen"));
     uebernehmen->setChecked(abrunden.eigenschaftenuebernehmen != 0);
-    QObject::connect(uebernehmen, &QCheckBox::toggled, &f,
+    QObject::connect(uebernehmen, &QCheckBox::toggled, uebernehmen,
                      [](bool an) { abrunden.eigenschaftenuebernehmen = an ? 1 : 0; });
-    auto *negativ = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox30", QStringLiteral("Negativ abrunden"));
+    auto *negativ = steuerelement<QCheckBox>("werkzeug1panel", "CheckBox30", QStringLiteral("Negativ abrunden"));
     negativ->setChecked(abrunden.negativabrunden != 0);
-    QObject::connect(negativ, &QCheckBox::toggled, &f, [](bool an) { abrunden.negativabrunden = an ? 1 : 0; });
-    auto *anker = steuerelement<QCheckBox>(f, "werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
+    QObject::connect(negativ, &QCheckBox::toggled, negativ, [](bool an) { abrunden.negativabrunden = an ? 1 : 0; });
+    auto *anker = steuerelement<QCheckBox>("werkzeug1panel", "CheckBox29", QStringLiteral("Ankerlinien anzeigen"));
     anker->setChecked(bildaufbau.ankerlinienanzeigen != 0);
-    rechtsdaneben(f, "CheckBox29", "ToolBar9_werkzeug", 4);
+    rechtsdaneben("CheckBox29", "ToolBar9_werkzeug", 4);
     // The bridges of cut holes are drawn while the box is ticked.
-    QObject::connect(anker, &QCheckBox::toggled, &f, [&f](bool an) {
+    QObject::connect(anker, &QCheckBox::toggled, anker, [](bool an) {
         bildaufbau.ankerlinienanzeigen = an ? 1 : 0;
         global.teilbild = 0;
-        f.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     });
 }
 
 // The gradient panel's options, shown with the gradient tool bar: the
 // interpolation "RGB" or "HLS" with the turning sense of the colour circle,
 // the transparency and the placement behind all objects.
-void verlaufoptionenanlegen(TFenster &f)
+void verlaufoptionenanlegen()
 {
     auto &w = werkzeugoptionen;
-    auto *rgb = steuerelement<QRadioButton>(f, "Verlaufpanel", "vRGB", QStringLiteral("RGB"));
-    auto *hls = steuerelement<QRadioButton>(f, "Verlaufpanel", "vHLS", QStringLiteral("HLS"));
-    auto *gegen = steuerelement<QCheckBox>(f, "Verlaufpanel", "CheckBox9",
+    auto *rgb = steuerelement<QRadioButton>("Verlaufpanel", "vRGB", QStringLiteral("RGB"));
+    auto *hls = steuerelement<QRadioButton>("Verlaufpanel", "vHLS", QStringLiteral("HLS"));
+    auto *gegen = steuerelement<QCheckBox>("Verlaufpanel", "CheckBox9",
                                            QStringLiteral("Farbkreis im Gegenuhrzeigersinn"));
     rgb->setChecked(w.hlsverlauf == 0);
     hls->setChecked(w.hlsverlauf == 1);
     gegen->setChecked(w.gegenuhrzeigersinn == 1);
-    auto *transparenz = steuerelement<QSlider>(f, "Verlaufpanel", "TrackBar3");
+    auto *transparenz = steuerelement<QSlider>("Verlaufpanel", "TrackBar3");
     transparenz->setOrientation(Qt::Horizontal);
     transparenz->setRange(0, 20);
     transparenz->setPageStep(1);
     transparenz->setValue(w.verlauftransparenz);
     transparenz->setToolTip(QStringLiteral("Transparenz 0%"));
     transparenz->resize(90, 24);
-    auto *null = steuerelement<QLabel>(f, "Verlaufpanel", "Verlauftransparenz0", QStringLiteral("0%"));
-    auto *hundert = steuerelement<QLabel>(f, "Verlaufpanel", "Verlauftransparenz100", QStringLiteral("100%"));
-    auto *hinten = steuerelement<QToolButton>(f, "Verlaufpanel", "SpeedButton72");
+    auto *null = steuerelement<QLabel>("Verlaufpanel", "Verlauftransparenz0", QStringLiteral("0%"));
+    auto *hundert = steuerelement<QLabel>("Verlaufpanel", "Verlauftransparenz100", QStringLiteral("100%"));
+    auto *hinten = steuerelement<QToolButton>("Verlaufpanel", "SpeedButton72");
     hinten->setCheckable(true);
     hinten->setChecked(w.verlaufhinten == 1);
     hinten->setToolTip(QStringLiteral("In Vorder- oder Hintergrund legen"));
     hinten->resize(24, 24);
-    rechtsdaneben(f, "vRGB", "Eckenpanel3", 6);
-    rechtsdaneben(f, "vHLS", "vRGB", 6);
-    rechtsdaneben(f, "CheckBox9", "vHLS", 6);
-    rechtsdaneben(f, "Verlauftransparenz0", "CheckBox9", 8);
-    rechtsdaneben(f, "TrackBar3", "Verlauftransparenz0", 2);
-    rechtsdaneben(f, "Verlauftransparenz100", "TrackBar3", 2);
-    rechtsdaneben(f, "SpeedButton72", "Verlauftransparenz100", 8);
-    auto *vorschau = new TVerlaufsvorschau(finden(f, "Verlaufpanel"));
+    rechtsdaneben("vRGB", "Eckenpanel3", 6);
+    rechtsdaneben("vHLS", "vRGB", 6);
+    rechtsdaneben("CheckBox9", "vHLS", 6);
+    rechtsdaneben("Verlauftransparenz0", "CheckBox9", 8);
+    rechtsdaneben("TrackBar3", "Verlauftransparenz0", 2);
+    rechtsdaneben("Verlauftransparenz100", "TrackBar3", 2);
+    rechtsdaneben("SpeedButton72", "Verlauftransparenz100", 8);
+    auto *vorschau = new TVerlaufsvorschau(finden("Verlaufpanel"));
     vorschau->resize(100, 20);
-    rechtsdaneben(f, "verlaufpaintbox", "SpeedButton72", 4);
+    rechtsdaneben("verlaufpaintbox", "SpeedButton72", 4);
     for (QWidget *element : std::initializer_list<QWidget *>{rgb, hls, transparenz, null, hundert, hinten, vorschau})
         element->show();
     // The turning sense counts only with HLS.
     gegen->setVisible(w.hlsverlauf == 1);
     // Each choice repaints the preview.
-    QObject::connect(rgb, &QRadioButton::clicked, &f, [&f, gegen] {
+    QObject::connect(rgb, &QRadioButton::clicked, rgb, [gegen] {
         werkzeugoptionen.hlsverlauf = 0;
         gegen->hide();
-        verlaufberechnen(f);
+        verlaufberechnen();
     });
-    QObject::connect(hls, &QRadioButton::clicked, &f, [&f, gegen] {
+    QObject::connect(hls, &QRadioButton::clicked, hls, [gegen] {
         werkzeugoptionen.hlsverlauf = 1;
         gegen->show();
-        verlaufberechnen(f);
+        verlaufberechnen();
     });
-    QObject::connect(gegen, &QCheckBox::toggled, &f, [&f](bool an) {
+    QObject::connect(gegen, &QCheckBox::toggled, gegen, [](bool an) {
         werkzeugoptionen.gegenuhrzeigersinn = an ? 1 : 0;
-        verlaufberechnen(f);
+        verlaufberechnen();
     });
-    QObject::connect(transparenz, &QSlider::valueChanged, &f,
+    QObject::connect(transparenz, &QSlider::valueChanged, transparenz,
                      [](int stufe) { werkzeugoptionen.verlauftransparenz = uint8_t(std::clamp(stufe, 0, 20)); });
-    QObject::connect(hinten, &QToolButton::toggled, &f, [](bool an) { werkzeugoptionen.verlaufhinten = an ? 1 : 0; });
+    QObject::connect(hinten, &QToolButton::toggled, hinten, [](bool an) { werkzeugoptionen.verlaufhinten = an ? 1 : 0; });
 }
 
-void nullpunktpanelanlegen(TFenster &f)
+void nullpunktpanelanlegen()
 {
-    auto *panel = new QWidget(finden(f, "Nullpunktpanel"));
+    auto *panel = new QWidget(finden("Nullpunktpanel"));
     panel->setObjectName(QStringLiteral("kdrehpanel"));
     QLabel *l = beschriftung(panel, nullptr, "Winkel:", 2);
     auto *feld = feldanlegen(panel, "FSpinEdit4", "Koordinatenwinkel", -360, 360, 2, 0, l->x() + l->width() + 4);
@@ -604,43 +605,45 @@ void nullpunktpanelanlegen(TFenster &f)
         QObject::connect(knopf, &QToolButton::clicked, feld, [feld, w = winkel] { feld->setValue(w); });
     }
     panel->setGeometry(0, 2, x + 2, 26);
-    rechtsdaneben(f, "kdrehpanel", "ToolBar11_nullpunkt", 2);
+    rechtsdaneben("kdrehpanel", "ToolBar11_nullpunkt", 2);
     panel->hide();
 }
 
-void linienpanelanlegen(TFenster &f)
+void linienpanelanlegen()
 {
-    QWidget *linien = finden(f, "Linienpanel");
+    QWidget *linien = finden("Linienpanel");
     // The pen list the start-up fills moves into the line panel.
-    f.ComboBox9->setParent(linien);
-    f.ComboBox9->resize(stiftboxbreite, 24);
-    f.ComboBox9->move(0, 2);
-    f.ComboBox9->show();
-    auto *stil = steuerelement<QComboBox>(f, "Linienpanel", "ComboBox6");
+    if (auto *stift = finden<QComboBox>("ComboBox9")) {
+        stift->setParent(linien);
+        stift->resize(stiftboxbreite, 24);
+        stift->move(0, 2);
+        stift->show();
+    }
+    auto *stil = steuerelement<QComboBox>("Linienpanel", "ComboBox6");
     stil->setToolTip(QStringLiteral("Aktueller Linienstil"));
     stil->resize(110, 24);
     stil->move(0, 2);
     stil->show();
-    feldpanel(f, "Eckenpanel1", "Linienpanel", "Ecken:", "FSpinEdit16", 3, 99, 0, 6);
-    feldpanel(f, "Radiuspanel", "Linienpanel", "Radius:", "FSpinEdit22", 0.0000001, 1000000000, 3, 1, "Label84");
+    feldpanel("Eckenpanel1", "Linienpanel", "Ecken:", "FSpinEdit16", 3, 99, 0, 6);
+    feldpanel("Radiuspanel", "Linienpanel", "Radius:", "FSpinEdit22", 0.0000001, 1000000000, 3, 1, "Label84");
     // The pictures of the ends, the handlers and the size hints: stiftwahl.cpp.
     for (const char *name : {"ComboBox27", "ComboBox28"}) {
-        auto *ende = steuerelement<QComboBox>(f, "Linienpanel", name);
+        auto *ende = steuerelement<QComboBox>("Linienpanel", name);
         ende->setToolTip(std::strcmp(name, "ComboBox27") == 0 ? QStringLiteral("Aktueller Linienanfang")
                                                               : QStringLiteral("Aktuelles Linienende"));
         ende->resize(76, 24);
         ende->move(0, 2);
     }
-    schieber(f, "Linienpanel", "TrackBar5", "Größe der Linienenden")->move(0, 2);
-    schieber(f, "Linienpanel", "TrackBar7", "Größe der Markerpunkte")->move(0, 2);
-    steuerelement<QCheckBox>(f, "Linienpanel", "CheckBox32", QStringLiteral("glätten"))->move(0, 30);
-    steuerelement<QCheckBox>(f, "Flaechen1panel", "CheckBox33", QStringLiteral("glätten"))->move(0, 30);
+    schieber("Linienpanel", "TrackBar5", "Größe der Linienenden")->move(0, 2);
+    schieber("Linienpanel", "TrackBar7", "Größe der Markerpunkte")->move(0, 2);
+    steuerelement<QCheckBox>("Linienpanel", "CheckBox32", QStringLiteral("glätten"))->move(0, 30);
+    steuerelement<QCheckBox>("Flaechen1panel", "CheckBox33", QStringLiteral("glätten"))->move(0, 30);
     // Freehand lines and freehand areas share one smoothing option.
     for (const char *name : {"CheckBox32", "CheckBox33"})
-        QObject::connect(finden<QCheckBox>(f, name), &QCheckBox::clicked, &f, [&f](bool an) {
+        QObject::connect(finden<QCheckBox>(name), &QCheckBox::clicked, raumfenster().hauptfenster(), [](bool an) {
             werkzeugoptionen.glaetten = an ? 1 : 0;
-            finden<QCheckBox>(f, "CheckBox32")->setChecked(an);
-            finden<QCheckBox>(f, "CheckBox33")->setChecked(an);
+            finden<QCheckBox>("CheckBox32")->setChecked(an);
+            finden<QCheckBox>("CheckBox33")->setChecked(an);
         });
 
     auto *erzeugen = new Radiogruppe(QStringLiteral("Erzeugen als"),
@@ -648,95 +651,95 @@ void linienpanelanlegen(TFenster &f)
                                      2, linien);
     erzeugen->setObjectName(QStringLiteral("RadioGroup2"));
     erzeugen->itemindexsetzen(0);
-    QObject::connect(erzeugen, &Radiogruppe::geklickt, &f,
+    QObject::connect(erzeugen, &Radiogruppe::geklickt, erzeugen,
                      [](int i) { werkzeugoptionen.erzeugenals = static_cast<uint8_t>(std::max(i, 0)); });
     erzeugen->adjustSize();
     erzeugen->hide();
 
-    feldpanel(f, "Eckenpanel2", "Flaechen1panel", "Ecken:", "FSpinEdit17", 3, 99, 0, 6);
-    feldpanel(f, "fradiuspanel", "Flaechen1panel", "Radius:", "FSpinEdit23", 0.0000001, 1000000000, 3, 1, "Label85");
-    feldpanel(f, "Eckenpanel3", "Verlaufpanel", "Ecken:", "FSpinEdit19", 3, 99, 0, 6);
-    rechtsdaneben(f, "Eckenpanel3", "ToolBar16_verlaeufe", 2);
-    verlaufoptionenanlegen(f);
+    feldpanel("Eckenpanel2", "Flaechen1panel", "Ecken:", "FSpinEdit17", 3, 99, 0, 6);
+    feldpanel("fradiuspanel", "Flaechen1panel", "Radius:", "FSpinEdit23", 0.0000001, 1000000000, 3, 1, "Label85");
+    feldpanel("Eckenpanel3", "Verlaufpanel", "Ecken:", "FSpinEdit19", 3, 99, 0, 6);
+    rechtsdaneben("Eckenpanel3", "ToolBar16_verlaeufe", 2);
+    verlaufoptionenanlegen();
 }
 
 // The dimension panel's options: the perimeter and plaster options of the
 // area tool 313, and the reference value of the height marks 314 and 315.
-void messoptionenanlegen(TFenster &f)
+void messoptionenanlegen()
 {
-    auto *umfang = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox17", QStringLiteral("Umfang angeben"));
+    auto *umfang = steuerelement<QCheckBox>("Messen1panel", "CheckBox17", QStringLiteral("Umfang angeben"));
     umfang->setChecked(flaechenoptionen.umfang);
-    auto *putz = steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox26", QStringLiteral("Mit Putzabzug "));
+    auto *putz = steuerelement<QCheckBox>("Messen1panel", "CheckBox26", QStringLiteral("Mit Putzabzug "));
     putz->setChecked(flaechenoptionen.putzabzug);
-    auto *staerke = feldanlegen(finden(f, "Messen1panel"), "FSpinEdit21", "Putzstärke in cm", 0, 20, 2,
+    auto *staerke = feldanlegen(finden("Messen1panel"), "FSpinEdit21", "Putzstärke in cm", 0, 20, 2,
                                 flaechenoptionen.putzstaerke, 0);
     staerke->hide();
-    auto *cm = steuerelement<QLabel>(f, "Messen1panel", "Putzeinheit", QStringLiteral("cm"));
-    rechtsdaneben(f, "CheckBox17", "Panel30", 6);
-    rechtsdaneben(f, "CheckBox26", "CheckBox17", 6);
-    rechtsdaneben(f, "FSpinEdit21", "CheckBox26", 4);
-    rechtsdaneben(f, "Putzeinheit", "FSpinEdit21", 8);
+    auto *cm = steuerelement<QLabel>("Messen1panel", "Putzeinheit", QStringLiteral("cm"));
+    rechtsdaneben("CheckBox17", "Panel30", 6);
+    rechtsdaneben("CheckBox26", "CheckBox17", 6);
+    rechtsdaneben("FSpinEdit21", "CheckBox26", 4);
+    rechtsdaneben("Putzeinheit", "FSpinEdit21", 8);
     // Shown with the area tool; the tool start hides them for the others.
     for (QWidget *element : {static_cast<QWidget *>(putz), static_cast<QWidget *>(staerke), static_cast<QWidget *>(cm)})
         element->show();
-    QObject::connect(umfang, &QCheckBox::toggled, &f, [&f](bool an) { CheckBox17Click(f, an); });
-    QObject::connect(putz, &QCheckBox::toggled, &f, [&f](bool an) { CheckBox26Click(f, an); });
-    QObject::connect(staerke, &TFSpinEdit::OnChange, &f, [staerke] { flaechenoptionen.putzstaerke = staerke->Value(); });
-    CheckBox17Click(f, umfang->isChecked());
-    CheckBox26Click(f, putz->isChecked());
+    QObject::connect(umfang, &QCheckBox::toggled, umfang, [](bool an) { CheckBox17Click(an); });
+    QObject::connect(putz, &QCheckBox::toggled, putz, [](bool an) { CheckBox26Click(an); });
+    QObject::connect(staerke, &TFSpinEdit::OnChange, staerke, [staerke] { flaechenoptionen.putzstaerke = staerke->Value(); });
+    CheckBox17Click(umfang->isChecked());
+    CheckBox26Click(putz->isChecked());
 
     auto *beibehalten =
-        steuerelement<QCheckBox>(f, "Messen1panel", "CheckBox20", QStringLiteral("Ursprung beibehalten"));
-    steuerelement<QCheckBox>(f, "Messen1panel", "Bezugaddierencheckbox", QStringLiteral("Bezugsgröße addieren"));
-    steuerelement<QCheckBox>(f, "Messen1panel", "Ohnemasslinicheckbox", QStringLiteral("Ohne Maßlinie"));
-    auto *bezug = feldanlegen(finden(f, "Messen1panel"), "FSpinEdit20", "Bezugsgröße", 0, 0, 2, 0, 0);
+        steuerelement<QCheckBox>("Messen1panel", "CheckBox20", QStringLiteral("Ursprung beibehalten"));
+    steuerelement<QCheckBox>("Messen1panel", "Bezugaddierencheckbox", QStringLiteral("Bezugsgröße addieren"));
+    steuerelement<QCheckBox>("Messen1panel", "Ohnemasslinicheckbox", QStringLiteral("Ohne Maßlinie"));
+    auto *bezug = feldanlegen(finden("Messen1panel"), "FSpinEdit20", "Bezugsgröße", 0, 0, 2, 0, 0);
     bezug->hide();
-    steuerelement<QLabel>(f, "Messen1panel", "Bezugseinheit", global.einheitenname);
+    steuerelement<QLabel>("Messen1panel", "Bezugseinheit", global.einheitenname);
     beibehalten->move(0, 2);
-    rechtsdaneben(f, "CheckBox20", "ToolBar10_messen", 2);
-    linksbuendig(f, "Bezugaddierencheckbox", "CheckBox20");
-    if (auto *b = finden(f, "Bezugaddierencheckbox"))
+    rechtsdaneben("CheckBox20", "ToolBar10_messen", 2);
+    linksbuendig("Bezugaddierencheckbox", "CheckBox20");
+    if (auto *b = finden("Bezugaddierencheckbox"))
         b->move(b->x(), 28);
-    rechtsdaneben(f, "Ohnemasslinicheckbox", "Bezugaddierencheckbox", 28);
-    rechtsdaneben(f, "FSpinEdit20", "CheckBox20", 2);
-    rechtsdaneben(f, "Bezugseinheit", "FSpinEdit20", 6);
+    rechtsdaneben("Ohnemasslinicheckbox", "Bezugaddierencheckbox", 28);
+    rechtsdaneben("FSpinEdit20", "CheckBox20", 2);
+    rechtsdaneben("Bezugseinheit", "FSpinEdit20", 6);
 }
 
 } // namespace
 
-void CheckBox17Click(TFenster &f, bool an)
+void CheckBox17Click(bool an)
 {
     flaechenoptionen.umfang = an;
-    zeigen(f, "Edit4", an);
-    zeigen(f, "Label87", an);
+    zeigen("Edit4", an);
+    zeigen("Label87", an);
 }
 
-void CheckBox24Click(TFenster &f, bool an)
+void CheckBox24Click(bool an)
 {
     // The grey third state is never kept.
-    if (auto *k = finden<QCheckBox>(f, "CheckBox24")) {
+    if (auto *k = finden<QCheckBox>("CheckBox24")) {
         k->setTristate(false);
         k->setChecked(an);
     }
     hintergrundzuweisen(an ? 1 : 0);
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void hfpanel2Click(TFenster &f, TFarbfeld &feld)
+void hfpanel2Click(TFarbfeld &feld)
 {
     const uint32_t bisher = feld.farbe() == knopfflaechenfarbe ? 0xFFFFFFu : feld.farbe();
-    const std::optional<uint32_t> farbe = farbewaehlen(&f, bisher);
+    const std::optional<uint32_t> farbe = farbewaehlen(raumfenster().hauptfenster(), bisher);
     if (!farbe)
         return;
     feld.farbesetzen(*farbe);
     hintergrundfarbezuweisen(*farbe);
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 // Tool number while the arrow panel's pen and style boxes assign theirs.
 constexpr uint16_t stiftwahlwerkzeug = 902;
 
-void ComboBox12Click(TFenster &f, int stift)
+void ComboBox12Click(int stift)
 {
     if (stift < 0)
         return;
@@ -754,10 +757,10 @@ void ComboBox12Click(TFenster &f, int stift)
         }
     }
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void ComboBox13Change(TFenster &f, int index)
+void ComboBox13Change(int index)
 {
     if (index < 0)
         return;
@@ -774,12 +777,12 @@ void ComboBox13Change(TFenster &f, int index)
         }
     }
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void linienstillistefuellen(TFenster &f)
+void linienstillistefuellen()
 {
-    auto *quelle = finden<QComboBox>(f, "ComboBox6");
+    auto *quelle = finden<QComboBox>("ComboBox6");
     if (!quelle)
         return;
     const QSize bildgroesse(linienbildbreite, linienbildhoehe);
@@ -795,7 +798,7 @@ void linienstillistefuellen(TFenster &f)
     }
     for (const char *name :
          {"ComboBox7", "ComboBox11", "ComboBox13", "ComboBox18", "ComboBox20", "ComboBox26", "ComboBox30"}) {
-        auto *ziel = finden<QComboBox>(f, name);
+        auto *ziel = finden<QComboBox>(name);
         if (!ziel)
             continue;
         const QSignalBlocker sperre(ziel);
@@ -808,46 +811,46 @@ void linienstillistefuellen(TFenster &f)
     }
 }
 
-void CheckBox26Click(TFenster &f, bool an)
+void CheckBox26Click(bool an)
 {
     flaechenoptionen.putzabzug = an;
-    if (auto *l = finden<QLabel>(f, "Label86"))
+    if (auto *l = finden<QLabel>("Label86"))
         l->setText(an ? QStringLiteral("WFl.:") : QStringLiteral("Fläche:"));
 }
 
 namespace {
 
-void weiterepanelanlegen(TFenster &f)
+void weiterepanelanlegen()
 {
     auto *genau =
-        steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
-    QObject::connect(genau, &QCheckBox::toggled, &f,
+        steuerelement<QCheckBox>("pfeilpanel", "CheckBox16", QStringLiteral("Füllen mit doppelter Genauigkeit"));
+    QObject::connect(genau, &QCheckBox::toggled, genau,
                      [](bool an) { werkzeugoptionen.fuellendoppeltgenau = an ? 1 : 0; });
-    rechtsdaneben(f, "CheckBox16", "ToolBar_pfeil", 4);
+    rechtsdaneben("CheckBox16", "ToolBar_pfeil", 4);
     // Shown while hatched polygons are selected: their background flag.
-    auto *hintergrund = steuerelement<QCheckBox>(f, "pfeilpanel", "CheckBox24",
+    auto *hintergrund = steuerelement<QCheckBox>("pfeilpanel", "CheckBox24",
                                                  QStringLiteral("Hintergrund bei schraffierten Polygonen "));
-    rechtsdaneben(f, "CheckBox24", "ToolBar_pfeil", 28);
-    QObject::connect(hintergrund, &QCheckBox::clicked, &f, [&f](bool an) { CheckBox24Click(f, an); });
+    rechtsdaneben("CheckBox24", "ToolBar_pfeil", 28);
+    QObject::connect(hintergrund, &QCheckBox::clicked, hintergrund, [](bool an) { CheckBox24Click(an); });
     // Beside it, shown with it: their background colour. It shows the button
     // face until a colour is chosen.
-    auto *hintergrundfarbe = new TFarbfeld("hfpanel2", QStringLiteral("Hintergrundfarbe"), finden(f, "pfeilpanel"));
+    auto *hintergrundfarbe = new TFarbfeld("hfpanel2", QStringLiteral("Hintergrundfarbe"), finden("pfeilpanel"));
     hintergrundfarbe->farbesetzen(knopfflaechenfarbe);
     hintergrundfarbe->resize(40, 20);
     hintergrundfarbe->hide();
-    rechtsdaneben(f, "hfpanel2", "CheckBox24", 28);
-    hintergrundfarbe->gedrueckt = [&f, hintergrundfarbe](Qt::MouseButton) { hfpanel2Click(f, *hintergrundfarbe); };
+    rechtsdaneben("hfpanel2", "CheckBox24", 28);
+    hintergrundfarbe->gedrueckt = [hintergrundfarbe](Qt::MouseButton) { hfpanel2Click(*hintergrundfarbe); };
     // Shown while something is selected: another pen for the selection at once.
-    auto *parameter = steuerelement<QWidget>(f, "pfeilpanel", "Parameterpanel");
+    auto *parameter = steuerelement<QWidget>("pfeilpanel", "Parameterpanel");
     auto *stiftwahl = new QComboBox(parameter);
     stiftwahl->setObjectName(QStringLiteral("ComboBox12"));
     stiftwahl->setToolTip(QStringLiteral("Zeichenstift ändern"));
     stiftwahl->setMaxVisibleItems(50);
     stiftwahl->setGeometry(0, 0, 140, 24);
     parameter->resize(140, 24);
-    rechtsdaneben(f, "Parameterpanel", "ToolBar_pfeil", 2);
-    QObject::connect(stiftwahl, &QComboBox::activated, &f,
-                     [&f, stiftwahl](int index) { ComboBox12Click(f, stifteintrag(*stiftwahl, index)); });
+    rechtsdaneben("Parameterpanel", "ToolBar_pfeil", 2);
+    QObject::connect(stiftwahl, &QComboBox::activated, stiftwahl,
+                     [stiftwahl](int index) { ComboBox12Click(stifteintrag(*stiftwahl, index)); });
     // Beside it: another line style for the selection at once.
     auto *stilwahl = new QComboBox(parameter);
     stilwahl->setObjectName(QStringLiteral("ComboBox13"));
@@ -856,12 +859,12 @@ void weiterepanelanlegen(TFenster &f)
     stilwahl->setIconSize(QSize(linienbildbreite, linienbildhoehe));
     stilwahl->setGeometry(stiftwahl->width() + 2, 0, 140, 24);
     parameter->resize(stilwahl->x() + stilwahl->width(), 24);
-    QObject::connect(stilwahl, &QComboBox::activated, &f, [&f](int index) { ComboBox13Change(f, index); });
-    auto *summe = steuerelement<QLabel>(f, "Messen1panel", "maslabel", QStringLiteral("Gesamtmaß:"));
-    rechtsdaneben(f, "maslabel", "ToolBar10_messen", 8);
-    auto *anzeige = steuerelement<QLabel>(f, "Messen1panel", "Masanzeige", QStringLiteral("0"));
+    QObject::connect(stilwahl, &QComboBox::activated, stilwahl, [](int index) { ComboBox13Change(index); });
+    auto *summe = steuerelement<QLabel>("Messen1panel", "maslabel", QStringLiteral("Gesamtmaß:"));
+    rechtsdaneben("maslabel", "ToolBar10_messen", 8);
+    auto *anzeige = steuerelement<QLabel>("Messen1panel", "Masanzeige", QStringLiteral("0"));
     anzeige->move(summe->x() + summe->width() + 8, 8);
-    auto *flaeche = steuerelement<QWidget>(f, "Messen1panel", "Panel30");
+    auto *flaeche = steuerelement<QWidget>("Messen1panel", "Panel30");
     QLabel *ergebnis = beschriftung(flaeche, "Label86", "Fläche:", 2, 40);
     auto *wert = new QLineEdit(flaeche);
     wert->setObjectName(QStringLiteral("Flaechenanzeige"));
@@ -875,52 +878,52 @@ void weiterepanelanlegen(TFenster &f)
     umfangwert->setGeometry(umfang->x() + umfang->width() + 2, 2, 90, 22);
     umfangwert->hide();
     flaeche->setGeometry(0, 2, umfangwert->x() + umfangwert->width() + 2, 26);
-    rechtsdaneben(f, "Panel30", "ToolBar10_messen", 2);
-    messoptionenanlegen(f);
+    rechtsdaneben("Panel30", "ToolBar10_messen", 2);
+    messoptionenanlegen();
     // The text tool bar's font and height boxes stay shown on the text panel;
     // what they show is the font and height of new texts.
-    auto *schriften = steuerelement<QComboBox>(f, "Textpanel", "FontlistCL");
+    auto *schriften = steuerelement<QComboBox>("Textpanel", "FontlistCL");
     schriften->setEditable(true);
     schriften->setToolTip(QStringLiteral("Schriftart"));
     schriften->setGeometry(0, 4, 160, 22);
-    rechtsdaneben(f, "FontlistCL", "ToolBar4_text", 4);
-    auto *hoehen = steuerelement<QComboBox>(f, "Textpanel", "TexthoeheCL");
+    rechtsdaneben("FontlistCL", "ToolBar4_text", 4);
+    auto *hoehen = steuerelement<QComboBox>("Textpanel", "TexthoeheCL");
     hoehen->setEditable(true);
     hoehen->setToolTip(QStringLiteral("Texthöhe"));
     hoehen->setGeometry(0, 4, 60, 22);
-    rechtsdaneben(f, "TexthoeheCL", "FontlistCL", 4);
+    rechtsdaneben("TexthoeheCL", "FontlistCL", 4);
     schriften->show();
     hoehen->show();
-    QObject::connect(schriften, &QComboBox::currentTextChanged, &f, [](const QString &text) {
+    QObject::connect(schriften, &QComboBox::currentTextChanged, schriften, [](const QString &text) {
         if (!text.trimmed().isEmpty())
             werkzeugeinstellungen.deffontname = text.trimmed();
     });
     // A height that is no positive number is not taken; the last one stays.
-    QObject::connect(hoehen, &QComboBox::currentTextChanged, &f, [](const QString &text) {
+    QObject::connect(hoehen, &QComboBox::currentTextChanged, hoehen, [](const QString &text) {
         double wert = 0.0;
         if (zahllesen(text.trimmed(), wert) && wert > 0.0)
             werkzeugeinstellungen.deftextheigth = text.trimmed();
     });
-    steuerelement<QWidget>(f, "Textpanel", "Panel25")->setGeometry(0, 2, 300, 48);
-    rechtsdaneben(f, "Panel25", "TexthoeheCL", 2);
-    steuerelement<QRadioButton>(f, "Textpanel", "RadioButton9", QStringLiteral("Einfügepunkt oben"))->move(0, 4);
-    steuerelement<QRadioButton>(f, "Textpanel", "RadioButton10", QStringLiteral("Einfügepunkt unten"))->move(0, 28);
-    finden<QRadioButton>(f, "RadioButton9")->setChecked(true);
-    auto *maske = steuerelement<QWidget>(f, "Bitmappanel", "maskenpanel1");
+    steuerelement<QWidget>("Textpanel", "Panel25")->setGeometry(0, 2, 300, 48);
+    rechtsdaneben("Panel25", "TexthoeheCL", 2);
+    steuerelement<QRadioButton>("Textpanel", "RadioButton9", QStringLiteral("Einfügepunkt oben"))->move(0, 4);
+    steuerelement<QRadioButton>("Textpanel", "RadioButton10", QStringLiteral("Einfügepunkt unten"))->move(0, 28);
+    finden<QRadioButton>("RadioButton9")->setChecked(true);
+    auto *maske = steuerelement<QWidget>("Bitmappanel", "maskenpanel1");
     // The mask tool's transparency: 0 % to 100 % in steps of 5.
-    prozentregleranlegen(f, *maske, "alphatrackbar", QStringLiteral("Alphatransparenz"), bildwerkzeug.alphaposition,
+    prozentregleranlegen(*maske, "alphatrackbar", QStringLiteral("Alphatransparenz"), bildwerkzeug.alphaposition,
                          [](int stufe) { bildwerkzeug.alphaposition = stufe; });
-    rechtsdaneben(f, "maskenpanel1", "ToolBar17_bitmap", 2);
+    rechtsdaneben("maskenpanel1", "ToolBar17_bitmap", 2);
 }
 
-void variantengruppenanlegen(TFenster &f)
+void variantengruppenanlegen()
 {
     for (const Variantengruppe &g : variantengruppen()) {
         QStringList eintraege;
         for (const char *e : g.eintraege)
             eintraege << QString::fromUtf8(e);
         auto *gruppe = new Radiogruppe(QString::fromUtf8(g.titel), eintraege, eintraege.size() > 2 ? 2 : 1,
-                                       finden(f, g.panel));
+                                       finden(g.panel));
         gruppe->setObjectName(QString::fromLatin1(g.name));
         gruppe->layout()->setContentsMargins(4, 0, 4, 0);
         gruppe->layout()->setSpacing(0);
@@ -930,19 +933,19 @@ void variantengruppenanlegen(TFenster &f)
         gruppe->move(0, 0);
         gruppe->hide();
         const QString name = QString::fromLatin1(g.name);
-        QObject::connect(gruppe, &Radiogruppe::geklickt, &f, [&f, name] { variantengruppeklick(f, name); });
+        QObject::connect(gruppe, &Radiogruppe::geklickt, gruppe, [name] { variantengruppeklick(name); });
     }
     for (const char *gruppe : {"RadioGroup20", "RadioGroup21"})
-        if (auto *w = finden(f, gruppe))
+        if (auto *w = finden(gruppe))
             w->move(w->x(), 2);
 }
 
 } // namespace
 
-void variantengruppeklick(TFenster &f, const QString &name)
+void variantengruppeklick(const QString &name)
 {
     const Variantengruppe *g = zeilesuchen(variantengruppen(), name);
-    auto *gruppe = f.komponente<Radiogruppe>(name);
+    auto *gruppe = raumfenster().komponente<Radiogruppe>(name);
     if (!g || !gruppe)
         return;
     const int eintrag = gruppe->itemindex();
@@ -956,49 +959,49 @@ void variantengruppeklick(TFenster &f, const QString &name)
             werkzeugoptionen.vieleckdefinition = static_cast<uint8_t>(std::max(eintrag, 0));
             if (global.funktion == 36 && (global.zweiterpunkt == 1 || global.dritterpunkt == 1)) {
                 global.teilbild = 0;
-                f.ansicht().Figurzeichnen();
+                raumfenster().ansicht().Figurzeichnen();
             }
         } else {
             werkzeugoptionen.flaechenvieleckdefinition = static_cast<uint8_t>(std::max(eintrag, 0));
         }
-        knopfnachziehen(f, *g, eintrag);
-        knopfdrueckenwenn(f, *g);
+        knopfnachziehen(*g, eintrag);
+        knopfdrueckenwenn(*g);
         return;
     }
     if (hilfslinie) {
-        if (sichtbar(f, g->name) && sichtbar(f, "Hilfslinienpanel"))
-            werkzeugknopfklick(f, QString::fromLatin1(g->knopf), false);
+        if (sichtbar(g->name) && sichtbar("Hilfslinienpanel"))
+            werkzeugknopfklick(QString::fromLatin1(g->knopf), false);
         if (name == QLatin1String("RadioGroup21"))
-            knopfdrueckenwenn(f, *g);
+            knopfdrueckenwenn(*g);
         return;
     }
 
     const bool linienkreis = name == QLatin1String("RadioGroup5");
     const bool flaechenkreis = name == QLatin1String("RadioGroup14");
     if (linienkreis)
-        zeigen(f, "Radiuspanel", false);
+        zeigen("Radiuspanel", false);
     if (flaechenkreis)
-        zeigen(f, "fradiuspanel", false);
-    knopfnachziehen(f, *g, eintrag);
+        zeigen("fradiuspanel", false);
+    knopfnachziehen(*g, eintrag);
     if (linienkreis && eintrag == 3)
-        radiuspanelzeigen(f, "Radiuspanel", "Label84", "RadioGroup5");
+        radiuspanelzeigen("Radiuspanel", "Label84", "RadioGroup5");
     if (flaechenkreis && eintrag == 3)
-        radiuspanelzeigen(f, "fradiuspanel", "Label85", "RadioGroup14");
-    if (sichtbar(f, g->name))
-        werkzeugknopfklick(f, QString::fromLatin1(g->knopf), false);
-    knopfdrueckenwenn(f, *g);
+        radiuspanelzeigen("fradiuspanel", "Label85", "RadioGroup14");
+    if (sichtbar(g->name))
+        werkzeugknopfklick(QString::fromLatin1(g->knopf), false);
+    knopfdrueckenwenn(*g);
 }
 
 namespace {
 
 // One layer-dependent length field: unit label, limits in the layer's unit.
-void laengenfeldeinrichten(TFenster &f, const char *einheit, const char *feldname, double minimum, double maximum,
+void laengenfeldeinrichten(const char *einheit, const char *feldname, double minimum, double maximum,
                            const double *wert)
 {
     const double fs = global.einheitenfaktor * ebenenmassstab();
-    if (auto *l = finden<QLabel>(f, einheit))
+    if (auto *l = finden<QLabel>(einheit))
         l->setText(global.einheitenname);
-    auto *feld = finden<TFSpinEdit>(f, feldname);
+    auto *feld = finden<TFSpinEdit>(feldname);
     if (!feld)
         return;
     feld->setMinValue(static_cast<float>(minimum * fs));
@@ -1009,133 +1012,133 @@ void laengenfeldeinrichten(TFenster &f, const char *einheit, const char *feldnam
 
 } // namespace
 
-void initabstandpanel(TFenster &f)
+void initabstandpanel()
 {
-    laengenfeldeinrichten(f, "Label26", "FSpinEdit3", -100000, 100000, nullptr);
+    laengenfeldeinrichten("Label26", "FSpinEdit3", -100000, 100000, nullptr);
 }
 
-void initabstandpanel2(TFenster &f)
+void initabstandpanel2()
 {
-    laengenfeldeinrichten(f, "Label28", "FSpinEdit5", -10000, 10000, nullptr);
+    laengenfeldeinrichten("Label28", "FSpinEdit5", -10000, 10000, nullptr);
 }
 
-void initfasenpanel(TFenster &f)
+void initfasenpanel()
 {
-    laengenfeldeinrichten(f, "Label36", "FSpinEdit8", 0.01, 1000, &abrunden.fasenlaenge);
+    laengenfeldeinrichten("Label36", "FSpinEdit8", 0.01, 1000, &abrunden.fasenlaenge);
 }
 
-void initabrundenpanel(TFenster &f)
+void initabrundenpanel()
 {
-    laengenfeldeinrichten(f, "Label38", "FSpinEdit9", 0.01, 1000, &abrunden.abrundungsradius);
+    laengenfeldeinrichten("Label38", "FSpinEdit9", 0.01, 1000, &abrunden.abrundungsradius);
 }
 
-void werkzeugoptionenanlegen(TFenster &f)
+void werkzeugoptionenanlegen()
 {
-    hilfslinienpanelanlegen(f);
-    konstruktionspanelanlegen(f);
-    bearbeitungspanelanlegen(f);
-    nullpunktpanelanlegen(f);
-    linienpanelanlegen(f);
-    weiterepanelanlegen(f);
-    variantengruppenanlegen(f);
+    hilfslinienpanelanlegen();
+    konstruktionspanelanlegen();
+    bearbeitungspanelanlegen();
+    nullpunktpanelanlegen();
+    linienpanelanlegen();
+    weiterepanelanlegen();
+    variantengruppenanlegen();
     // The style room's parts of the option panels.
-    raumschritteausfuehren(f, Raumphase::werkzeugoptionen, 0, 1000);
+    raumschritteausfuehren(Raumphase::werkzeugoptionen, 0, 1000);
     // The round guide line and the guide cross right of the two check boxes.
-    const auto *verschiebbar = finden(f, "Hilfsliniencheckbox");
-    const auto *ebenen = finden(f, "CheckBox10");
+    const auto *verschiebbar = finden("Hilfsliniencheckbox");
+    const auto *ebenen = finden("CheckBox10");
     const char *breiter = ebenen && verschiebbar && ebenen->width() > verschiebbar->width() ? "CheckBox10"
                                                                                            : "Hilfsliniencheckbox";
-    rechtsdaneben(f, "RadioGroup20", breiter, 2);
-    rechtsdaneben(f, "RadioGroup21", breiter, 2);
+    rechtsdaneben("RadioGroup20", breiter, 2);
+    rechtsdaneben("RadioGroup21", breiter, 2);
 
     // Focus, exit and change handlers of the number fields. Leaving a count
     // field evaluates its divider field.
     for (const Feldzeile &zeile : feldtabelle()) {
-        auto *feld = finden<TFSpinEdit>(f, zeile.name);
-        QObject::connect(feld, &TFSpinEdit::OnEnter, &f, [&f, feld] { feldbetreten(f, feld); });
-        QObject::connect(feld, &TFSpinEdit::OnExit, &f, [&f, &zeile] {
-            feldverlassen(f, zeile.ausgewertet, zeile.minimum, zeile.maximum, zeile.setzen);
+        auto *feld = finden<TFSpinEdit>(zeile.name);
+        QObject::connect(feld, &TFSpinEdit::OnEnter, feld, [feld] { feldbetreten(feld); });
+        QObject::connect(feld, &TFSpinEdit::OnExit, feld, [&zeile] {
+            feldverlassen(zeile.ausgewertet, zeile.minimum, zeile.maximum, zeile.setzen);
         });
         if (zeile.beiaenderung)
-            QObject::connect(feld, &TFSpinEdit::OnChange, &f, [feld, &zeile] { zeile.setzen(feld->Value()); });
+            QObject::connect(feld, &TFSpinEdit::OnChange, feld, [feld, &zeile] { zeile.setzen(feld->Value()); });
     }
-    QObject::connect(finden<TFSpinEdit>(f, "hlanzahl"), &TFSpinEdit::OnChange, &f, [&f] {
-        anzahlgeaendert(f, "hlanzahl", "FSpinEdit2", zeichenhilfeneinstellungen.hilfslinienteiler,
+    QObject::connect(finden<TFSpinEdit>("hlanzahl"), &TFSpinEdit::OnChange, raumfenster().hauptfenster(), [] {
+        anzahlgeaendert("hlanzahl", "FSpinEdit2", zeichenhilfeneinstellungen.hilfslinienteiler,
                         werkzeugoptionen.hilfslinienanzahl);
     });
-    QObject::connect(finden<TFSpinEdit>(f, "lanzahl"), &TFSpinEdit::OnChange, &f, [&f] {
+    QObject::connect(finden<TFSpinEdit>("lanzahl"), &TFSpinEdit::OnChange, raumfenster().hauptfenster(), [] {
         float teiler = static_cast<float>(zeichenhilfeneinstellungen.konstruktionsteiler);
-        anzahlgeaendert(f, "lanzahl", "FSpinEdit7", teiler, werkzeugoptionen.konstruktionslinienanzahl);
+        anzahlgeaendert("lanzahl", "FSpinEdit7", teiler, werkzeugoptionen.konstruktionslinienanzahl);
         zeichenhilfeneinstellungen.konstruktionsteiler = teiler;
     });
-    QObject::connect(finden<TFSpinEdit>(f, "FSpinEdit5"), &TFSpinEdit::OnChange, &f, [&f] {
+    QObject::connect(finden<TFSpinEdit>("FSpinEdit5"), &TFSpinEdit::OnChange, raumfenster().hauptfenster(), [] {
         try {
-            zeichenhilfeneinstellungen.konstruktionsabstand = finden<TFSpinEdit>(f, "FSpinEdit5")->Value();
+            zeichenhilfeneinstellungen.konstruktionsabstand = finden<TFSpinEdit>("FSpinEdit5")->Value();
             werkzeugoptionen.konstruktionsabstandintern =
                 zeichenhilfeneinstellungen.konstruktionsabstand / global.einheitenfaktor / ebenenmassstab();
         } catch (const std::exception &) {
         }
     });
-    feldverbinden(f, "FSpinEdit8", [](TFenster &f) { laengeverlassen(f, "FSpinEdit8", abrunden.fasenlaenge); });
-    feldverbinden(f, "FSpinEdit9", [](TFenster &f) { laengeverlassen(f, "FSpinEdit9", abrunden.abrundungsradius); });
-    feldverbinden(f, "FSpinEdit10", [](TFenster &f) {
+    feldverbinden("FSpinEdit8", [] { laengeverlassen("FSpinEdit8", abrunden.fasenlaenge); });
+    feldverbinden("FSpinEdit9", [] { laengeverlassen("FSpinEdit9", abrunden.abrundungsradius); });
+    feldverbinden("FSpinEdit10", [] {
         // "Teilstücke:" 2..100, a whole number.
-        f.shortcutsein();
-        if (auto *feld = finden<TFSpinEdit>(f, "FSpinEdit10")) {
+        raumfenster().kurzbefehlesperren(false);
+        if (auto *feld = finden<TFSpinEdit>("FSpinEdit10")) {
             spinfeldauswerten(feld, 2, 100);
             feld->setValue(static_cast<double>(runden(feld->Value())));
         }
     });
-    feldverbinden(f, "FSpinEdit16", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit16", true); });
-    feldverbinden(f, "FSpinEdit17", drehfeldverlassen, [](TFenster &f) { eckenanzahlgeaendert(f, "FSpinEdit17", false); });
-    feldverbinden(f, "FSpinEdit19", drehfeldverlassen, [](TFenster &f) {
+    feldverbinden("FSpinEdit16", drehfeldverlassen, [] { eckenanzahlgeaendert("FSpinEdit16", true); });
+    feldverbinden("FSpinEdit17", drehfeldverlassen, [] { eckenanzahlgeaendert("FSpinEdit17", false); });
+    feldverbinden("FSpinEdit19", drehfeldverlassen, [] {
         // "Ecken:" of the n-corner gradient, held to its 3..99.
-        const double wert = finden<TFSpinEdit>(f, "FSpinEdit19")->Value();
+        const double wert = finden<TFSpinEdit>("FSpinEdit19")->Value();
         werkzeugoptionen.verlaufeckenanzahl =
             static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 3, 99) : 6);
     });
-    QObject::connect(finden<TFSpinEdit>(f, "FSpinEdit10"), &TFSpinEdit::OnChange, &f, [&f] {
+    QObject::connect(finden<TFSpinEdit>("FSpinEdit10"), &TFSpinEdit::OnChange, raumfenster().hauptfenster(), [] {
         // "Teilstücke:"; a typed value below 2 is kept, so that the tool refuses it.
-        const double wert = finden<TFSpinEdit>(f, "FSpinEdit10")->Value();
+        const double wert = finden<TFSpinEdit>("FSpinEdit10")->Value();
         werkzeugoptionen.teilstuecke =
             static_cast<uint8_t>(std::isfinite(wert) ? std::clamp<int64_t>(runden(wert), 0, 100) : 0);
     });
-    feldverbinden(f, "FSpinEdit20", drehfeldverlassen);
-    feldverbinden(f, "FSpinEdit21", drehfeldverlassen);
-    feldverbinden(f, "FSpinEdit4", drehfeldverlassen, achsenwinkelgeaendert);
+    feldverbinden("FSpinEdit20", drehfeldverlassen);
+    feldverbinden("FSpinEdit21", drehfeldverlassen);
+    feldverbinden("FSpinEdit4", drehfeldverlassen, achsenwinkelgeaendert);
     for (const char *feld : {"FSpinEdit22", "FSpinEdit23"}) {
-        auto *radius = finden<TFSpinEdit>(f, feld);
-        QObject::connect(radius, &TFSpinEdit::OnEnter, &f, [&f, radius] { feldbetreten(f, radius); });
-        QObject::connect(radius, &TFSpinEdit::OnExit, &f, [&f, radius] {
-            f.shortcutsein();
+        auto *radius = finden<TFSpinEdit>(feld);
+        QObject::connect(radius, &TFSpinEdit::OnEnter, radius, [radius] { feldbetreten(radius); });
+        QObject::connect(radius, &TFSpinEdit::OnExit, radius, [radius] {
+            raumfenster().kurzbefehlesperren(false);
             const double grenze = 1000000.0 * global.einheitenfaktor * global.massstab;
             spinfeldauswerten(radius, -grenze, grenze);
         });
     }
-    QObject::connect(finden<TFSpinEdit>(f, "FSpinEdit22"), &TFSpinEdit::OnChange, &f,
-                     [&f] { werkzeugoptionen.festerradius = finden<TFSpinEdit>(f, "FSpinEdit22")->Value(); });
-    QObject::connect(finden<TFSpinEdit>(f, "FSpinEdit23"), &TFSpinEdit::OnChange, &f,
-                     [&f] { werkzeugoptionen.flaechenfesterradius = finden<TFSpinEdit>(f, "FSpinEdit23")->Value(); });
+    QObject::connect(finden<TFSpinEdit>("FSpinEdit22"), &TFSpinEdit::OnChange, raumfenster().hauptfenster(),
+                     [] { werkzeugoptionen.festerradius = finden<TFSpinEdit>("FSpinEdit22")->Value(); });
+    QObject::connect(finden<TFSpinEdit>("FSpinEdit23"), &TFSpinEdit::OnChange, raumfenster().hauptfenster(),
+                     [] { werkzeugoptionen.flaechenfesterradius = finden<TFSpinEdit>("FSpinEdit23")->Value(); });
     for (const char *feld : {"FSpinEdit3", "FSpinEdit5"})
-        QObject::connect(finden<TFSpinEdit>(f, feld), &TFSpinEdit::OnUpDownClick, &f,
-                         [&f, feld] { spinfeldauswerten(finden<TFSpinEdit>(f, feld), 0, 0); });
+        QObject::connect(finden<TFSpinEdit>(feld), &TFSpinEdit::OnUpDownClick, raumfenster().hauptfenster(),
+                         [feld] { spinfeldauswerten(finden<TFSpinEdit>(feld), 0, 0); });
     // Chamfer length and fillet radius stay within 0.01 and 10000 units at
     // the drawing's scale when stepped.
     for (const char *feld : {"FSpinEdit8", "FSpinEdit9"})
-        QObject::connect(finden<TFSpinEdit>(f, feld), &TFSpinEdit::OnUpDownClick, &f, [&f, feld] {
+        QObject::connect(finden<TFSpinEdit>(feld), &TFSpinEdit::OnUpDownClick, raumfenster().hauptfenster(), [feld] {
             const double fm = global.einheitenfaktor * global.massstab;
-            spinfeldauswerten(finden<TFSpinEdit>(f, feld), 0.01 * fm, 10000 * fm);
+            spinfeldauswerten(finden<TFSpinEdit>(feld), 0.01 * fm, 10000 * fm);
         });
 
     // The chamfer label switches between the chamfer line's length and the
     // distance along the lines.
-    if (auto *fase = finden<QLabel>(f, "Label35"))
-        fase->installEventFilter(new Klickfilter(fase, [&f] { Label35Click(f); }));
+    if (auto *fase = finden<QLabel>("Label35"))
+        fase->installEventFilter(new Klickfilter(fase, [] { Label35Click(); }));
 }
 
-void Label35Click(TFenster &f)
+void Label35Click()
 {
-    auto *l = finden<QLabel>(f, "Label35");
+    auto *l = finden<QLabel>("Label35");
     if (!l)
         return;
     const bool laenge = l->text() != QStringLiteral("Fasenlänge: ");

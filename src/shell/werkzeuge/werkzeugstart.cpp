@@ -57,7 +57,6 @@ static void werkzeugoptionennachstart();
 
 void startparameter()
 {
-    TFenster &fenster = *Fenster;
     eingabe.fuellenlaeuft = 0;
     const uint16_t f = global.funktion;
     try {
@@ -66,9 +65,9 @@ void startparameter()
             meldewege().zeichnung->punktmarkenloeschen();
             auswahlbereichvormerken();
             auswahlaufheben();
-            fenster.ansicht().Figurzeichnen();
+            raumfenster().ansicht().Figurzeichnen();
         }
-        fenster.komponentesichtbar(QStringLiteral("CheckBox29"), f == 144); // "Ankerlinien anzeigen"
+        raumfenster().komponentesichtbar(QStringLiteral("CheckBox29"), f == 144); // "Ankerlinien anzeigen"
         if (!werkzeugin(f, {601, 602, 142})) {
             clr();
             toolboxcursor();
@@ -77,7 +76,7 @@ void startparameter()
         global.gummibandx = -1.0;
         global.gummibandy = -1.0;
         // Every later rubber band toggles.
-        xorstiftsetzen(fenster.ansicht().Zeichenflaeche->leinwand());
+        xorstiftsetzen(raumfenster().ansicht().Zeichenflaeche->leinwand());
         // The coordinate entry panel, when shown, is relabelled for the new tool.
         Eingabepanel &listen = *meldewege().eingabepanel;
         if (listen.eingabepanelsichtbar())
@@ -87,7 +86,7 @@ void startparameter()
             global.letztedatenpruefung = laufzeitms();
         }
         if (!werkzeugin(f, {119, 39, 100}) && global.importaktiv == 0 && speicher.beschaeftigt == 0)
-            autosave(&fenster);
+            autosave(raumfenster().hauptfenster());
     } catch (...) {
         datenstrukturpruefen();
     }
@@ -98,7 +97,6 @@ void startparameter()
 
 void autosavenacheingabe()
 {
-    TFenster &fenster = *Fenster;
     // Not while a macro runs or waits for a point, a selection follows the
     // pointer, an import runs, a file is read or written, or the pointer's
     // click is still held back for a possible double click. autosave()
@@ -108,7 +106,7 @@ void autosavenacheingabe()
         speicher.beschaeftigt != 0 || speicher.dateioperation != 0 || eingabe.doppelklickphase != 0)
         return;
     try {
-        autosave(&fenster);
+        autosave(raumfenster().hauptfenster());
     } catch (...) {
         datenstrukturpruefen();
     }
@@ -116,9 +114,8 @@ void autosavenacheingabe()
 
 static void werkzeugoptionenzeigen()
 {
-    TFenster &fenster = *Fenster;
     const uint16_t f = global.funktion;
-    auto zeigen = [&fenster](const char *name, bool an) { fenster.komponentesichtbar(QString::fromLatin1(name), an); };
+    auto zeigen = [](const char *name, bool an) { raumfenster().komponentesichtbar(QString::fromLatin1(name), an); };
     // Dimension panel: the perimeter and the plaster options for 313 only
     // (shown again when 313 starts, else they stayed hidden for good once
     // another tool ran, and the program starts with the arrow tool).
@@ -131,7 +128,7 @@ static void werkzeugoptionenzeigen()
     for (const char *name : {"ComboBox27", "ComboBox28", "TrackBar5"})
         zeigen(name, linienenden);
     if (linienenden) {
-        linienendenberechnen(fenster);
+        linienendenberechnen(*Fenster);
     } else {
         global.linienanfang = 0;
         global.linienende = 0;
@@ -142,42 +139,42 @@ static void werkzeugoptionenzeigen()
     for (const char *name : {"CheckBox20", "Bezugaddierencheckbox", "Ohnemasslinicheckbox", "FSpinEdit20", "Bezugseinheit"})
         zeigen(name, bezug);
     if (bezug)
-        if (auto *einheit = fenster.komponente<QLabel>(QStringLiteral("Bezugseinheit")))
+        if (auto *einheit = raumfenster().komponente<QLabel>(QStringLiteral("Bezugseinheit")))
             einheit->setText(global.einheitenname);
     // Guide-line panel.
     zeigen("winkelpanel", f == 804);
     zeigen("Teilerpanel", f == 806);
     zeigen("Anzahlpanel", f == 806);
     if (f == 807 || f == 812)
-        initabstandpanel(fenster);
+        initabstandpanel();
     zeigen("Abstandpanel", f == 807 || f == 812);
     // Construction panel.
     zeigen("Winkelpanel2", f == 209);
     if (f == 209)
-        if (const auto *feld = fenster.komponente<TFSpinEdit>(QStringLiteral("FSpinEdit6")))
+        if (const auto *feld = raumfenster().komponente<TFSpinEdit>(QStringLiteral("FSpinEdit6")))
             zeichenhilfeneinstellungen.konstruktionswinkel = feld->Value();
     zeigen("Teilerpanel2", f == 210);
     zeigen("Anzahlpanel2", f == 210);
     if (f == 208 || f == 213)
-        initabstandpanel2(fenster);
+        initabstandpanel2();
     zeigen("Abstandpanel2", f == 208 || f == 213);
     // Edit panel: chamfer and fillet with "Eigenschaften übernehmen" right
     // of their panel, "Negativ abrunden" right of that for the fillet.
     zeigen("CheckBox15", false);
     if (f == 103) {
-        initfasenpanel(fenster);
+        initfasenpanel();
         zeigen("fasenpanel", true);
-        rechtsdaneben(fenster, "CheckBox15", "fasenpanel");
+        rechtsdaneben("CheckBox15", "fasenpanel");
         zeigen("CheckBox15", true);
     } else {
         zeigen("fasenpanel", false);
     }
     if (f == 102) {
-        initabrundenpanel(fenster);
+        initabrundenpanel();
         zeigen("Abrundenpanel", true);
-        rechtsdaneben(fenster, "CheckBox15", "Abrundenpanel");
+        rechtsdaneben("CheckBox15", "Abrundenpanel");
         zeigen("CheckBox15", true);
-        rechtsdaneben(fenster, "CheckBox30", "CheckBox15");
+        rechtsdaneben("CheckBox30", "CheckBox15");
         zeigen("CheckBox30", true); // "Negativ abrunden"
     } else {
         zeigen("Abrundenpanel", false);
@@ -191,12 +188,11 @@ static void werkzeugoptionenzeigen()
 
 static void werkzeugoptionennachstart()
 {
-    TFenster &fenster = *Fenster;
     const uint16_t f = global.funktion;
-    auto zeigen = [&fenster](const char *name, bool an) { fenster.komponentesichtbar(QString::fromLatin1(name), an); };
+    auto zeigen = [](const char *name, bool an) { raumfenster().komponentesichtbar(QString::fromLatin1(name), an); };
     zeigen("CheckBox16", false); // "Füllen mit doppelter Genauigkeit"
     // The edit panel's line style goes with its pen.
-    const auto *stift = fenster.komponente<QWidget>(QStringLiteral("ComboBox10"));
+    const auto *stift = raumfenster().komponente<QWidget>(QStringLiteral("ComboBox10"));
     zeigen("ComboBox11", stift && !stift->isHidden());
     if (f != 54)
         zeigen("TrackBar7", false); // "Größe der Markerpunkte"
@@ -207,7 +203,6 @@ static void werkzeugoptionennachstart()
 
 static void objektklassenzeigen()
 {
-    TFenster &fenster = *Fenster;
     // A group's remembered tool chosen again while its objects are hidden
     // shows them again (the buttons write the remembered tool after the start).
     const uint32_t f = global.funktion;
@@ -215,7 +210,7 @@ static void objektklassenzeigen()
     {
         uint32_t werkzeug;
         uint8_t sichtbar;
-        void (*schalter)(TFenster &);
+        void (*schalter)();
     } klassen[] = {
         {global.letztehilfslinienfunktion, global.hilfsliniensichtbar, Hilfslinien2Click},
         {global.letzteverlaufsfunktion, global.verlaeufesichtbar, Farbverlufe1Click},
@@ -226,12 +221,11 @@ static void objektklassenzeigen()
     };
     for (const auto &k : klassen)
         if (f == k.werkzeug && k.sichtbar == 0)
-            k.schalter(fenster);
+            k.schalter();
 }
 
 void clr()
 {
-    TFenster &fenster = *Fenster;
     try {
         if (global.bearbeitetertext != 0)
             return;
@@ -244,7 +238,7 @@ void clr()
         global.gummibandy = -1.0;
         if (global.auswahlaktiv == 1 && global.tastaturpunkt == 0) {
             if (global.zoomauswahlhalten != 1) {
-                fenster.ansicht().rahmenloeschen();
+                raumfenster().ansicht().rahmenloeschen();
                 auswahlaufheben();
             }
             global.auswahlaktiv = 0;
@@ -259,7 +253,7 @@ void toolboxcursor()
 {
     if (flaeche.cursormodus != 1)
         return;
-    Fenster->ansicht().cursorclip(false);
+    raumfenster().ansicht().cursorclip(false);
     if (flaeche.abbruchunterdruecken == 1)
         return;
     funktionsabbruch();
