@@ -19,7 +19,7 @@
 #include "platform/runden.h"
 #include "render/bildaufbau.h"
 #include "shell/ansicht/bildflaeche.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/fensterkomponenten.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/ansicht/linealteilung.h"
@@ -40,12 +40,15 @@ struct Bereich
     double breite, hoehe, x, y;
 };
 
-// The overview of the main window, when it has been made.
+} // namespace
+
 TUebersicht *uebersichtsuchen()
 {
     QMainWindow *fenster = Zeichnungsansicht ? Zeichnungsansicht->fenster().hauptfenster() : nullptr;
     return fenster ? fenster->findChild<TUebersicht *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+namespace {
 
 QSize flaechengroesse()
 {
@@ -488,23 +491,4 @@ void uebersichtobjektzeichnen(int32_t eintrag)
         return;
     if (TUebersicht *uebersicht = uebersichtsuchen(); uebersicht && uebersicht->isVisible())
         uebersicht->objektzeichnen(eintrag);
-}
-
-void GesamterPlan1Click(TFenster &fenster)
-{
-    TUebersicht *uebersicht = uebersichtsuchen();
-    if (uebersicht && uebersicht->isVisible()) {
-        uebersicht->close();
-        fenster.komponentemarkieren(QStringLiteral("GesamterPlan1"), false);
-        fenster.komponentemarkieren(QStringLiteral("ToolButton143"), false);
-        return;
-    }
-    if (!formularbereitstellen(fenster, QStringLiteral("uebersicht")))
-        return;
-    uebersicht = uebersichtsuchen();
-    if (!uebersicht)
-        return;
-    uebersicht->show();
-    fenster.komponentemarkieren(QStringLiteral("GesamterPlan1"), true);
-    fenster.komponentemarkieren(QStringLiteral("ToolButton143"), true);
 }

@@ -17,7 +17,6 @@ class QCheckBox;
 class QRadioButton;
 class Leinwand;
 class TBildflaeche;
-class TFenster;
 
 class TUebersicht : public QWidget
 {
@@ -102,6 +101,5 @@ private:
     bool neuzeichnenlaeuft_ = false;
 };
 
-// The menu command "&Zeichnungsübersicht...": shows the overview (made on
-// demand) or closes it when it is shown; the check mark follows.
-void GesamterPlan1Click(TFenster &fenster);
+// The overview of the main window, when it has been made.
+TUebersicht *uebersichtsuchen();

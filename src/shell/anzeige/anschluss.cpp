@@ -14,6 +14,7 @@
 namespace {
 
 const Menuebefehle menuebefehle = {
+    {"GesamterPlan1", &GesamterPlan1Click},
     {"Normalansicht1", &Normalansicht1Click},
     {"Layoutansicht1", &Layoutansicht1Click},
     {"Linien1", &Linien1Click},

@@ -216,7 +216,7 @@ void ansichtsleistenanlegen()
         // Down while the overview is shown, like the menu item's check mark.
         befehlsknopfanlegen(*hauptleiste, "ToolButton143", "Zeichnungsübersicht", 10707,
                             [] {
-                                befehlausfuehren("GesamterPlan1");
+                                GesamterPlan1Click();
                                 markieren("ToolButton143", raumfenster().befehl(QStringLiteral("GesamterPlan1"))->isChecked());
                             })
             ->setCheckable(true);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "shell/ansicht/flaechenzustand.h"
+#include "shell/ansicht/uebersicht.h"
 #include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/raumfenster.h"
 
@@ -67,4 +68,24 @@ void LangsamerRefresh1Click()
 void Bildneuaufbauen1Click()
 {
     raumfenster().ansicht().Figurzeichnen();
+}
+
+void GesamterPlan1Click()
+{
+    Raumfenster &f = raumfenster();
+    TUebersicht *uebersicht = uebersichtsuchen();
+    if (uebersicht && uebersicht->isVisible()) {
+        uebersicht->close();
+        f.komponentemarkieren(QStringLiteral("GesamterPlan1"), false);
+        f.komponentemarkieren(QStringLiteral("ToolButton143"), false);
+        return;
+    }
+    if (!f.formbereitstellen(QStringLiteral("uebersicht")))
+        return;
+    uebersicht = uebersichtsuchen();
+    if (!uebersicht)
+        return;
+    uebersicht->show();
+    f.komponentemarkieren(QStringLiteral("GesamterPlan1"), true);
+    f.komponentemarkieren(QStringLiteral("ToolButton143"), true);
 }

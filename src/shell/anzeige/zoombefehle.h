@@ -16,3 +16,7 @@ void Alleszeigen2Click();
 void SchnellerRefresh1Click();
 void LangsamerRefresh1Click();
 void Bildneuaufbauen1Click();
+
+// "&Zeichnungsübersicht...": shows the overview (made on demand) or closes
+// it when it is shown; the check mark follows.
+void GesamterPlan1Click();

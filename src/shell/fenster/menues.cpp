@@ -12,7 +12,6 @@
 #include "raster/bitmapstatus.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/ansicht/uebersicht.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ const Menuebefehle fensterbefehle = {
     {"Beenden1", &beenden},
     {"Undo1", &undo},
     {"Redo1", &redo},
-    {"GesamterPlan1", &GesamterPlan1Click},
     {"Hilfethemen1", &Hilfethemen1Click},
     {"Tastenbelegung1", &Tastenbelegung1Click},
     {"Kontexthilfe1", &Kontexthilfe1Click},
