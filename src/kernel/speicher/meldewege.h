@@ -148,6 +148,8 @@ public:
     virtual bool bildausschnittbeibehalten() { return false; }
     // The main window's layout-view command (toggles the sheet view).
     virtual void layoutansichtumschalten() {}
+    // Gives the whole-sheet shortcut to the item the sheet-view rule names.
+    virtual void gesamtansichtkurzbefehlsetzen(const QString & /*kurzbefehl*/) {}
 };
 
 // The buttons of the property transfer and the zoom tool, whose clicks the

@@ -66,6 +66,10 @@ class Ansichtsseite : public Ansichtsknoepfe
 {
 public:
     void ansichtsschalteranzeigen() override { ansichtsschalterzeigen(); }
+    void gesamtansichtkurzbefehlsetzen(const QString &kurzbefehl) override
+    {
+        ::gesamtansichtkurzbefehlsetzen(kurzbefehl);
+    }
     bool bildausschnittbeibehalten() override
     {
         auto *knopf = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"));

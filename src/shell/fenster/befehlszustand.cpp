@@ -21,7 +21,6 @@
 #include "kernel/speicher/linienstilposition.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
@@ -515,7 +514,7 @@ void TFenster::menuein()
 {
     kurzbefehlsetzen(*this, "Tastatur1", tastaturkurzbefehl_);
     // The key of the whole sheet goes to the item the sheet-view rule gives it.
-    gesamtansichtkurzbefehlsetzen(gesamtesblattkurzbefehl_);
+    meldewege().ansichtsknoepfe->gesamtansichtkurzbefehlsetzen(gesamtesblattkurzbefehl_);
     kurzbefehlsetzen(*this, "Lschen1", loeschenkurzbefehl_);
 }
 

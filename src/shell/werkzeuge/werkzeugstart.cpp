@@ -23,7 +23,6 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
-#include "shell/anzeige/ansichtsschalter.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/werkzeugbilder.h"
@@ -210,18 +209,18 @@ static void objektklassenzeigen()
     {
         uint32_t werkzeug;
         uint8_t sichtbar;
-        void (*schalter)();
+        const char *schalter; // the display room's menu row
     } klassen[] = {
-        {global.letztehilfslinienfunktion, global.hilfsliniensichtbar, Hilfslinien2Click},
-        {global.letzteverlaufsfunktion, global.verlaeufesichtbar, Farbverlufe1Click},
-        {global.letztetextfunktion, global.textesichtbar, Beschriftungen1Click},
-        {global.letztefunktion, global.bemassungensichtbar, Vermaung1Click},
-        {global.letztebitmapfunktion, global.bitmapssichtbar, Bitmaps1Click},
-        {global.letzteflaechenfunktion, global.flaechensichtbar, Flchen1Click},
+        {global.letztehilfslinienfunktion, global.hilfsliniensichtbar, "Hilfslinien2"},
+        {global.letzteverlaufsfunktion, global.verlaeufesichtbar, "Farbverlufe1"},
+        {global.letztetextfunktion, global.textesichtbar, "Beschriftungen1"},
+        {global.letztefunktion, global.bemassungensichtbar, "Vermaung1"},
+        {global.letztebitmapfunktion, global.bitmapssichtbar, "Bitmaps1"},
+        {global.letzteflaechenfunktion, global.flaechensichtbar, "Flchen1"},
     };
     for (const auto &k : klassen)
         if (f == k.werkzeug && k.sichtbar == 0)
-            k.schalter();
+            raumfenster().befehlausfuehren(k.schalter);
 }
 
 void clr()
