@@ -220,7 +220,7 @@ void Fensteroberflaeche::werkzeugpanelsauffrischen()
     initabstandpanel2(*fenster_);
     initfasenpanel(*fenster_);
     initabrundenpanel(*fenster_);
-    archi_init(*fenster_);
+    archi_init();
 }
 
 void Fensteroberflaeche::werkzeugpanelsneumalen()
