@@ -50,6 +50,8 @@ public:
     TZeichnungsansicht &ansicht() const;
     // The same for a routine that also runs without a window: null then.
     virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
+    // Runs the menu bar's command of that name as its row's owner does (nothing when none).
+    virtual void befehlausfuehren(const char * /*name*/) {}
 };
 
 // The window side installed last and still there (a do-nothing one when none is).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 
 namespace {
@@ -88,6 +89,7 @@ public:
     QMainWindow *hauptfenster() const override { return &f_; }
 
     TZeichnungsansicht *ansichtzeiger() const override { return f_.ansicht_; }
+    void befehlausfuehren(const char *name) override { ::befehlausfuehren(f_, name); }
 
 protected:
     QObject *verzeichnet(const QString &name, bool aktion, bool &gehalten) const override
