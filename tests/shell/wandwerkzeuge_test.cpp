@@ -632,7 +632,7 @@ TEST_F(Wandwerkzeuge, EbenenwechselUndWaendeBerechnen)
     l->x1 += 1000;
     l->x2 += 1000;
     global.planteilnamen[2] = QStringLiteral("Ebene 2");
-    Planteilaktivierenklick(*fenster, 2);
+    Planteilaktivierenklick(2);
     EXPECT_EQ(global.aktiverplanteil, 2);
     for (int32_t i : lebende(12))
         EXPECT_LT(recordansehen<tliniendaten>(i)->x1, 1000) << i;

@@ -223,7 +223,7 @@ void werkzeugleistenbefehleanlegen(TFenster &f)
     }
     // The status panels answer a left click, the visibility buttons of the
     // layer bar a right click.
-    if (QLabel *massstab = massstabpanel(f))
+    if (QLabel *massstab = massstabpanel())
         massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, [&f] { Panel1Click(f); }));
     mausdruckanschliessen(f, "Panel24", Qt::LeftButton, &Panel24Click);
     for (const char *name : {"SpeedButton74", "SpeedButton75", "SpeedButton76"})
