@@ -25,7 +25,8 @@
 #include "platform/zahlen.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/farbfeld.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/bauen/ingenieurmakros.h"
@@ -358,21 +359,12 @@ void architekturstiftezeigen()
     bezugsseitezeigen();
 }
 
-namespace {
-
-// The command-state refresh keeps the building elements' pen boxes in step
-// with their pens (the pen lists are copied anew when the pen table changes)
-// while the panel is shown; a building tool's start fills them anyway.
 void architekturstiftenachziehen()
 {
     const auto *panel = raumfenster().komponente<QWidget>(QStringLiteral("Architekturpanel"));
     if (panel && !panel->isHidden())
         architekturstiftezeigen();
 }
-
-const bool architekturstifteangemeldet = (auffrischunganmelden(&architekturstiftenachziehen), true);
-
-} // namespace
 
 void architekturvorstart()
 {

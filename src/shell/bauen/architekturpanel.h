@@ -27,6 +27,11 @@ void architekturnachwechsel();
 void architekturnachstart();
 // The pen and line-style boxes show the element of the current tool.
 void architekturstiftezeigen();
+// The same while the panel is shown: the command-state refresh keeps the
+// building elements' pen boxes in step with their pens (the pen lists are
+// copied anew when the pen table changes); a building tool's start fills
+// them anyway.
+void architekturstiftenachziehen();
 
 // "Bezugspunkt" clicked (0 "Links", 1 "Mitte", 2 "Rechts").
 void RadioGroup1Click(int eintrag);
