@@ -179,7 +179,7 @@ TEST_F(BlaetterTest, BlattnummerImFeldWechseltNurGueltigeBlaetter)
     EXPECT_FALSE(fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton63"))->isEnabled());
     EXPECT_TRUE(fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton64"))->isEnabled());
     nummer->setText(QStringLiteral("x"));
-    Edit2Exit(*fenster);
+    Edit2Exit();
     EXPECT_EQ(nummer->text(), QStringLiteral("1"));
 }
 

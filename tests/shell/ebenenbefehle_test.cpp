@@ -441,7 +441,7 @@ TEST_F(Ebenenbefehle, UnterebeneLoeschenUndMitDerLetztenDieEbene)
     listenfuellen();
     // Elektro has only "Leitungen": the layer goes with one question only.
     meldungen.antworten({KnopfJa});
-    folieloeschenbefehl(*fenster, true);
+    folieloeschenbefehl(true);
     EXPECT_EQ(meldungen.meldungen().size(), 1u);
     // Removed for good: the other line moved up in the drawing order.
     ASSERT_EQ(speicher.objektanzahl, 1);
@@ -468,6 +468,36 @@ TEST_F(Ebenenbefehle, EbeneVerschiebenWaehltDieGanzeEbene)
     ausloesen("N52");
     EXPECT_EQ(speicher.objektmarkiert[a], 1);
     EXPECT_EQ(speicher.objektmarkiert[b], 0);
+}
+
+// The bar's "Aktuelle Ebene markieren" and "Aktuelle Unterebene markieren"
+// run the selection menu's commands of the active layer and sub-layer.
+TEST_F(Ebenenbefehle, MarkierknoepfeWaehlenAktiveEbeneUndUnterebene)
+{
+    const int32_t a = linie({10, 10}, {50, 10});
+    global.aktivefolie = 2;
+    const int32_t b = linie({10, 20}, {50, 20});
+    global.aktiverplanteil = 2;
+    const int32_t c = linie({10, 30}, {50, 30});
+    global.aktiverplanteil = 1;
+    global.aktivefolie = 1;
+    struct Fall
+    {
+        const char *knopf;
+        uint8_t a, b, c;
+    };
+    for (const Fall &f : {Fall{"SpeedButton46", 1, 1, 0}, Fall{"SpeedButton49", 1, 0, 0}}) {
+        SCOPED_TRACE(f.knopf);
+        auswahlaufheben();
+        QToolButton *k = knopf(f.knopf);
+        ASSERT_NE(k, nullptr);
+        k->setEnabled(true);
+        k->click();
+        EXPECT_EQ(speicher.objektmarkiert[a], f.a);
+        EXPECT_EQ(speicher.objektmarkiert[b], f.b);
+        EXPECT_EQ(speicher.objektmarkiert[c], f.c);
+        EXPECT_EQ(speicher.auswahlvorhanden, 1);
+    }
 }
 
 TEST_F(Ebenenbefehle, SchutzFaerbtDenEintragUndLaesstDieAuswahlFallen)
@@ -634,7 +664,7 @@ TEST_F(Ebenenbefehle, RechtsklickAufSichtbarkeitsknoepfeOeffnetDieDialoge)
 
 TEST_F(Ebenenbefehle, MassstabpanelZeigtDenMassstabUndOeffnetDenPassendenDialog)
 {
-    QLabel *panel = massstabpanel(*fenster);
+    QLabel *panel = massstabpanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget()->objectName(), QStringLiteral("Panel3"));
     // Shown with the drawing area.

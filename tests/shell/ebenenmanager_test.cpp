@@ -196,7 +196,7 @@ TEST_F(Ebenenmanager, ZeichnungsmassstabUndLeererNameGebenVorgaben)
         EXPECT_EQ(p.Edit1->text(), QStringLiteral("Ebene 2"));
         tippen(d, "Edit1", QString());
     })};
-    EXPECT_TRUE(neueebeneanlegen(*fenster));
+    EXPECT_TRUE(neueebeneanlegen());
     EXPECT_EQ(global.planteilnamen[2], QStringLiteral("Ebene 2"));
     EXPECT_EQ(global.planteilmassstab[2], 0.0);
     EXPECT_EQ(global.planteileinheit[2], 0);
@@ -224,7 +224,7 @@ TEST_F(Ebenenmanager, AbbrechenUndAbgewieseneNamenLegenNichtsAn)
         Meldungsskript meldungen;
         const QString name = f.name;
         Formskript formen{bedienen([name](QDialog &d) { tippen(d, "Edit1", name); }, f.knopf)};
-        const bool angelegt = f.unterebene ? neueunterebeneanlegen(*fenster) : neueebeneanlegen(*fenster);
+        const bool angelegt = f.unterebene ? neueunterebeneanlegen() : neueebeneanlegen();
         EXPECT_FALSE(angelegt);
         EXPECT_EQ(formen.formen().size(), 1);
         EXPECT_TRUE(global.planteilnamen[2].isEmpty());
@@ -255,7 +255,7 @@ TEST_F(Ebenenmanager, EigenschaftenZeigenDieGespeichertenEinstellungen)
         EXPECT_FALSE(p.GroupBox3->isVisibleTo(&d));
         klicken(d, "CheckBox8"); // protect
     })};
-    EXPECT_TRUE(ebeneneigenschaftenbearbeiten(*fenster));
+    EXPECT_TRUE(ebeneneigenschaftenbearbeiten());
     EXPECT_EQ(global.planteileinheit[1], 163);
     EXPECT_EQ(global.planteilmassstab[1], 100.0);
     EXPECT_EQ(global.planteilgeschuetzt[1], 1);
@@ -267,7 +267,7 @@ TEST_F(Ebenenmanager, MassstabwechselSkaliertDieObjekteDerEbene)
     global.planteilmassstab[1] = 100.0;
     const int32_t linie = Zeichnungsbau::linie({10, 20}, {30, 20});
     Formskript formen{bedienen([](QDialog &d) { klicken(d, "RadioButton2"); })}; // 1:50
-    EXPECT_TRUE(ebeneneigenschaftenbearbeiten(*fenster));
+    EXPECT_TRUE(ebeneneigenschaftenbearbeiten());
     EXPECT_EQ(global.planteilmassstab[1], 50.0);
     const Strecke s = Zeichnungsbau::strecke(linie);
     EXPECT_DOUBLE_EQ(s.a.x, 20.0);
@@ -474,7 +474,7 @@ TEST_F(Ebenenmanager, MassstabOhneZahlLegtNichtsAn)
         EXPECT_TRUE(p.edit2->isEnabled());
         p.edit2->setText(QStringLiteral("abc"));
     })};
-    EXPECT_FALSE(neueebeneanlegen(*fenster));
+    EXPECT_FALSE(neueebeneanlegen());
     EXPECT_TRUE(global.planteilnamen[2].isEmpty());
     EXPECT_EQ(global.aktiverplanteil, 1);
     EXPECT_EQ(meldungen.meldungen().size(), 1u);
@@ -490,7 +490,7 @@ TEST_F(Ebenenmanager, UnterebeneBearbeitenLeererNameUndSchutz)
         tippen(d, "Edit1", QString());
         klicken(d, "CheckBox1"); // protect
     })};
-    EXPECT_TRUE(unterebeneneigenschaftenbearbeiten(*fenster));
+    EXPECT_TRUE(unterebeneneigenschaftenbearbeiten());
     EXPECT_EQ(formen.formen(), QStringList{QStringLiteral("folieneu1")});
     EXPECT_EQ(global.folienamen[folienindex(1, 1)], alt);
     EXPECT_EQ(global.foliegeschuetzt[folienindex(1, 1)], 1);

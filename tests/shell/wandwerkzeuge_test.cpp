@@ -243,6 +243,18 @@ TEST_F(Wandwerkzeuge, PanelZeigtDieOptionenDesWerkzeugs)
     EXPECT_EQ(stift->currentIndex(), 3);
 }
 
+// The command-state refresh brings the shown panel's pen box to the
+// element's pen when the pen changed elsewhere.
+TEST_F(Wandwerkzeuge, AuffrischungZiehtDenElementstiftNach)
+{
+    waehlen("ToolButton135", 701);
+    auto *stift = finden<QComboBox>("ComboBox15");
+    ASSERT_NE(stift, nullptr);
+    architektur.wandstift = stift->currentIndex() == 5 ? 6 : 5;
+    fenster->Timer6Timer();
+    EXPECT_EQ(stift->currentIndex(), architektur.wandstift);
+}
+
 // Two clicks of "Einzelne Wand": one group "Mauerlinien" with the sides,
 // the axis, the fill polygon and the joined outline, in one undo step that
 // takes it away again.
@@ -632,7 +644,7 @@ TEST_F(Wandwerkzeuge, EbenenwechselUndWaendeBerechnen)
     l->x1 += 1000;
     l->x2 += 1000;
     global.planteilnamen[2] = QStringLiteral("Ebene 2");
-    Planteilaktivierenklick(*fenster, 2);
+    Planteilaktivierenklick(2);
     EXPECT_EQ(global.aktiverplanteil, 2);
     for (int32_t i : lebende(12))
         EXPECT_LT(recordansehen<tliniendaten>(i)->x1, 1000) << i;

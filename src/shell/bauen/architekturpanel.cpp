@@ -25,8 +25,10 @@
 #include "platform/zahlen.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/farbfeld.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/bauen/ingenieurmakros.h"
 #include "shell/fenster/stiftbox.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
@@ -34,9 +36,9 @@
 namespace {
 
 template <typename T = QWidget>
-T *finden(TFenster &f, const char *name)
+T *finden(const char *name)
 {
-    auto *panel = f.komponente<QWidget>(QStringLiteral("Architekturpanel"));
+    auto *panel = raumfenster().komponente<QWidget>(QStringLiteral("Architekturpanel"));
     return panel ? panel->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -100,9 +102,9 @@ int16_t *elementstil()
 }
 
 // The radio group shows the reference side: 0 "Mitte", 1 "Links", 2 "Rechts".
-void bezugsseitezeigen(TFenster &f)
+void bezugsseitezeigen()
 {
-    auto *gruppe = finden<Radiogruppe>(f, "RadioGroup1");
+    auto *gruppe = finden<Radiogruppe>("RadioGroup1");
     if (!gruppe)
         return;
     static constexpr int eintrag[] = {1, 0, 2};
@@ -111,38 +113,39 @@ void bezugsseitezeigen(TFenster &f)
         k->setChecked(true);
 }
 
-void hintergrundzeigen(TFenster &f)
+void hintergrundzeigen()
 {
-    if (auto *k = finden<QCheckBox>(f, "CheckBox23")) {
+    if (auto *k = finden<QCheckBox>("CheckBox23")) {
         const QSignalBlocker sperre(k);
         k->setChecked(architektur.mauerhintergrund != 0);
         k->setEnabled(architektur.wandschraffiert);
     }
-    if (auto *feld = dynamic_cast<TFarbfeld *>(finden(f, "HFpanel")))
+    if (auto *feld = dynamic_cast<TFarbfeld *>(finden("HFpanel")))
         feld->farbesetzen(architektur.mauerhintergrundfarbe);
 }
 
 // Hatched walls take the hatch side panel's pattern: it is shown with them.
-void schraffurseite(TFenster &f, bool zeigen)
+void schraffurseite(bool zeigen)
 {
-    auto *seite = f.komponente<QWidget>(QStringLiteral("Schraffurpanel"));
+    Raumfenster &fenster = raumfenster();
+    auto *seite = fenster.komponente<QWidget>(QStringLiteral("Schraffurpanel"));
     if (!seite)
         return;
     if (zeigen && seite->isHidden()) {
-        f.komponentesichtbar(QStringLiteral("Schraffurpanel"), true);
+        fenster.komponentesichtbar(QStringLiteral("Schraffurpanel"), true);
         QApplication::processEvents();
         meldewege().stillisten->schraffurlistefuellen();
     } else if (!zeigen && !seite->isHidden()) {
-        f.komponentesichtbar(QStringLiteral("Schraffurpanel"), false);
+        fenster.komponentesichtbar(QStringLiteral("Schraffurpanel"), false);
     }
-    f.ansicht().FormResize();
+    fenster.ansicht().FormResize();
 }
 
-void fuellunggewaehlt(TFenster &f, bool schraffiert)
+void fuellunggewaehlt(bool schraffiert)
 {
     architektur.wandschraffiert = schraffiert;
-    hintergrundzeigen(f);
-    schraffurseite(f, schraffiert);
+    hintergrundzeigen();
+    schraffurseite(schraffiert);
 }
 
 void ComboBox22Change(const QString &text)
@@ -157,7 +160,7 @@ void ComboBox22Change(const QString &text)
 }
 
 // The option controls right of the panel's tool bar: two rows.
-void steuerelementeanlegen(TFenster &f, QWidget &panel)
+void steuerelementeanlegen(QWidget &panel)
 {
     QWidget *leiste = panel.findChild<QWidget *>(QStringLiteral("ToolBar3"));
     int x = leiste ? leiste->x() + leiste->width() + 8 : 260;
@@ -236,46 +239,47 @@ void steuerelementeanlegen(TFenster &f, QWidget &panel)
     if (QRadioButton *k = nennmass->knopf(std::min<int>(fang.richtmas, 3)))
         k->setChecked(true);
 
-    QObject::connect(stift, &QComboBox::activated, &f, [stift](int p) {
+    // The controls are the window's children: each one is its own connection's context.
+    QObject::connect(stift, &QComboBox::activated, stift, [stift](int p) {
         if (uint8_t *ziel = elementstift(); ziel && stifteintrag(*stift, p) >= 0)
             *ziel = uint8_t(stifteintrag(*stift, p));
     });
-    QObject::connect(stil, &QComboBox::activated, &f, [](int p) {
+    QObject::connect(stil, &QComboBox::activated, stil, [](int p) {
         if (int16_t *ziel = elementstil(); ziel && p >= 0)
             *ziel = listenpositionzulinienstil(p);
     });
-    QObject::connect(zweitstift, &QComboBox::activated, &f, [zweitstift](int p) {
+    QObject::connect(zweitstift, &QComboBox::activated, zweitstift, [zweitstift](int p) {
         const int stift = stifteintrag(*zweitstift, p);
         if (stift < 0)
             return;
         (global.funktion == werkzeugfenster ? architektur.bruestungsstift : architektur.tuerbogenstift) =
             uint8_t(stift);
     });
-    QObject::connect(wand, &QComboBox::editTextChanged, &f, [](const QString &t) { wandtextgeaendert(t); });
-    QObject::connect(tuer, &QComboBox::editTextChanged, &f, [](const QString &t) { tuertextgeaendert(t); });
-    QObject::connect(fenster, &QComboBox::editTextChanged, &f, [](const QString &t) { fenstertextgeaendert(t); });
-    QObject::connect(faktor, &QComboBox::editTextChanged, &f, [](const QString &t) { ComboBox22Change(t); });
-    QObject::connect(bezug, &Radiogruppe::geklickt, &f, [&f](int i) { RadioGroup1Click(f, i); });
-    QObject::connect(gefuellt, &QRadioButton::clicked, &f, [&f] { fuellunggewaehlt(f, false); });
-    QObject::connect(schraffiert, &QRadioButton::clicked, &f, [&f] { fuellunggewaehlt(f, true); });
-    QObject::connect(hintergrund, &QCheckBox::toggled, &f,
+    QObject::connect(wand, &QComboBox::editTextChanged, wand, [](const QString &t) { wandtextgeaendert(t); });
+    QObject::connect(tuer, &QComboBox::editTextChanged, tuer, [](const QString &t) { tuertextgeaendert(t); });
+    QObject::connect(fenster, &QComboBox::editTextChanged, fenster, [](const QString &t) { fenstertextgeaendert(t); });
+    QObject::connect(faktor, &QComboBox::editTextChanged, faktor, [](const QString &t) { ComboBox22Change(t); });
+    QObject::connect(bezug, &Radiogruppe::geklickt, bezug, [](int i) { RadioGroup1Click(i); });
+    QObject::connect(gefuellt, &QRadioButton::clicked, gefuellt, [] { fuellunggewaehlt(false); });
+    QObject::connect(schraffiert, &QRadioButton::clicked, schraffiert, [] { fuellunggewaehlt(true); });
+    QObject::connect(hintergrund, &QCheckBox::toggled, hintergrund,
                      [](bool an) { architektur.mauerhintergrund = an ? 1 : 0; });
-    farbe->gedrueckt = [&f, farbe](Qt::MouseButton) {
-        if (const auto neu = farbewaehlen(&f, farbe->farbe()))
+    farbe->gedrueckt = [farbe](Qt::MouseButton) {
+        if (const auto neu = farbewaehlen(raumfenster().hauptfenster(), farbe->farbe()))
             farbe->farbesetzen(*neu);
         architektur.mauerhintergrundfarbe = farbe->farbe();
     };
-    QObject::connect(nennmass, &Radiogruppe::geklickt, &f,
+    QObject::connect(nennmass, &Radiogruppe::geklickt, nennmass,
                      [](int i) { fang.richtmas = uint8_t(std::clamp(i, 0, 3)); });
 }
 
 // The engineering bar: its built-in macros and the girder import.
-void ingenieurleisteanlegen(TFenster &f)
+void ingenieurleisteanlegen()
 {
-    auto *leiste = f.komponente<QToolBar>(QStringLiteral("ToolBar_ing"));
+    auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar_ing"));
     if (!leiste)
         return;
-    ingenieurmakroknoepfeanlegen(f, *leiste);
+    ingenieurmakroknoepfeanlegen(*leiste);
     auto *knopf = new QToolButton(leiste);
     knopf->setObjectName(QStringLiteral("SpeedButton115"));
     knopf->setToolTip(QStringLiteral("Import von Brettschichtholzbindern"));
@@ -284,7 +288,7 @@ void ingenieurleisteanlegen(TFenster &f)
     knopf->setAutoRaise(true);
     leiste->addWidget(knopf);
     leiste->adjustSize();
-    QObject::connect(knopf, &QToolButton::clicked, &f, [&f] { SpeedButton115Click(f); });
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [] { SpeedButton115Click(); });
 }
 
 // The wall commands of the menu bar's hidden "Test" menu, "Mauerseite
@@ -296,14 +300,14 @@ const Menuebefehle menuebefehle = {
 
 } // namespace
 
-void architekturpanelanlegen(TFenster &f)
+void architekturpanelanlegen()
 {
-    if (auto *panel = f.komponente<QWidget>(QStringLiteral("Architekturpanel")))
-        steuerelementeanlegen(f, *panel);
-    ingenieurleisteanlegen(f);
+    if (auto *panel = raumfenster().komponente<QWidget>(QStringLiteral("Architekturpanel")))
+        steuerelementeanlegen(*panel);
+    ingenieurleisteanlegen();
 }
 
-void archi_init(TFenster &f)
+void archi_init()
 {
     TArchitektur &a = architektur;
     if (a.wandstaerke == 0)
@@ -311,40 +315,40 @@ void archi_init(TFenster &f)
     a.wandtext = groessentext(a.wandstaerke);
     a.tuertext = groessentext(a.tuerbreite);
     a.fenstertext = groessentext(a.fensterbreite);
-    architekturtextezeigen(f);
+    architekturtextezeigen();
 }
 
-void architekturtextezeigen(TFenster &f)
+void architekturtextezeigen()
 {
     const TArchitektur &a = architektur;
-    groessenbox(finden<QComboBox>(f, "ComboBox14"), {365, 300, 240, 200, 175, 115, 100},
+    groessenbox(finden<QComboBox>("ComboBox14"), {365, 300, 240, 200, 175, 115, 100},
                 QStringLiteral("Wandstärke in "), a.wandtext);
-    groessenbox(finden<QComboBox>(f, "ComboBox16"), {1135, 1010, 885, 760, 635}, QStringLiteral("Türbreite in "),
+    groessenbox(finden<QComboBox>("ComboBox16"), {1135, 1010, 885, 760, 635}, QStringLiteral("Türbreite in "),
                 a.tuertext);
-    groessenbox(finden<QComboBox>(f, "ComboBox17"),
+    groessenbox(finden<QComboBox>("ComboBox17"),
                 {2010, 1885, 1760, 1635, 1510, 1385, 1260, 1135, 1010, 885, 760, 635, 510, 385},
                 QStringLiteral("Femnsterbreite in "), a.fenstertext);
-    if (auto *faktor = finden<QComboBox>(f, "ComboBox22")) {
+    if (auto *faktor = finden<QComboBox>("ComboBox22")) {
         const QSignalBlocker sperre(faktor);
         faktor->setEditText(faktortext(a.daemmungfaktor));
     }
 }
 
-void architekturstiftezeigen(TFenster &f)
+void architekturstiftezeigen()
 {
-    if (auto *stift = finden<QComboBox>(f, "ComboBox15")) {
+    if (auto *stift = finden<QComboBox>("ComboBox15")) {
         const QSignalBlocker sperre(stift);
         if (const uint8_t *wert = elementstift())
             stiftzeigen(*stift, *wert);
         else
             stift->setCurrentIndex(-1);
     }
-    if (auto *stil = finden<QComboBox>(f, "ComboBox18")) {
+    if (auto *stil = finden<QComboBox>("ComboBox18")) {
         const QSignalBlocker sperre(stil);
         const int16_t *wert = elementstil();
         stil->setCurrentIndex(wert ? std::min<int>(linienstilzulistenposition(*wert), stil->count() - 1) : -1);
     }
-    if (auto *zweit = finden<QComboBox>(f, "ComboBox19")) {
+    if (auto *zweit = finden<QComboBox>("ComboBox19")) {
         const QSignalBlocker sperre(zweit);
         const uint8_t wert =
             global.funktion == werkzeugfenster ? architektur.bruestungsstift : architektur.tuerbogenstift;
@@ -352,40 +356,31 @@ void architekturstiftezeigen(TFenster &f)
         zweit->setToolTip(global.funktion == werkzeugfenster ? QStringLiteral("Zeichenstift für Brüstungslinien")
                                                              : QStringLiteral("Zeichenstift für Türbögen"));
     }
-    bezugsseitezeigen(f);
+    bezugsseitezeigen();
 }
 
-namespace {
-
-// The command-state refresh keeps the building elements' pen boxes in step
-// with their pens (the pen lists are copied anew when the pen table changes)
-// while the panel is shown; a building tool's start fills them anyway.
-void architekturstiftenachziehen(TFenster &f)
+void architekturstiftenachziehen()
 {
-    const auto *panel = f.komponente<QWidget>(QStringLiteral("Architekturpanel"));
+    const auto *panel = raumfenster().komponente<QWidget>(QStringLiteral("Architekturpanel"));
     if (panel && !panel->isHidden())
-        architekturstiftezeigen(f);
+        architekturstiftezeigen();
 }
 
-const bool architekturstifteangemeldet = (auffrischunganmelden(&architekturstiftenachziehen), true);
-
-} // namespace
-
-void architekturvorstart(TFenster &f)
+void architekturvorstart()
 {
-    archi_init(f);
+    archi_init();
     meldewege().stillisten->farbfelderzeigen();
 }
 
-void architekturnachwechsel(TFenster &f)
+void architekturnachwechsel()
 {
     if (architektur.wandschraffiert)
-        schraffurseite(f, true);
+        schraffurseite(true);
     else
-        f.ansicht().FormResize();
+        raumfenster().ansicht().FormResize();
 }
 
-void architekturnachstart(TFenster &f)
+void architekturnachstart()
 {
     // The options of the tool that runs (a door by its hinge side).
     const char *knopf = nullptr;
@@ -400,46 +395,46 @@ void architekturnachstart(TFenster &f)
     }
     if (knopf)
         werkzeugoptionenzeigen(QString::fromLatin1(knopf));
-    architekturstiftezeigen(f);
-    hintergrundzeigen(f);
+    architekturstiftezeigen();
+    hintergrundzeigen();
 }
 
-void RadioGroup1Click(TFenster &f, int eintrag)
+void RadioGroup1Click(int eintrag)
 {
     // "Links" 1, "Mitte" 0, "Rechts" 2; only the wall tools take a side.
     static constexpr uint8_t seite[] = {1, 0, 2};
     if (eintrag >= 0 && eintrag <= 2)
         bezugsseitesetzen(seite[eintrag]);
-    bezugsseitezeigen(f);
+    bezugsseitezeigen();
 }
 
-void Mauerseitewechsell1Click(TFenster &f)
+void Mauerseitewechsell1Click()
 {
     if (mauerseitewechseln())
-        bezugsseitezeigen(f);
+        bezugsseitezeigen();
 }
 
-void Wndeberechnen1Click(TFenster &f)
+void Wndeberechnen1Click()
 {
     for (int p = 1; p <= planteilmaximum; ++p)
         global.wandaenderung[p] = 1;
     waendeberechnen();
     // The new outlines are shown at once.
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-TBSimport &binderform(TFenster &f)
+TBSimport &binderform()
 {
-    auto *form = f.findChild<TBSimport *>(QStringLiteral("BSimport"));
+    auto *form = raumfenster().komponente<TBSimport>(QStringLiteral("BSimport"));
     if (!form) {
-        form = new TBSimport(&f);
+        form = new TBSimport(raumfenster().hauptfenster());
         form->setWindowFlag(Qt::Dialog);
     }
     return *form;
 }
 
-void SpeedButton115Click(TFenster &f)
+void SpeedButton115Click()
 {
-    binderimportieren(binderform(f));
+    binderimportieren(binderform());
 }

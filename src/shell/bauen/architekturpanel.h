@@ -7,36 +7,40 @@
 // girder import.
 #pragma once
 
-class TFenster;
 class TBSimport;
 
 // Builds the panel's option controls (the panel and its tool bar come with
 // the tool palette) and the engineering bar's button, and connects them.
-void architekturpanelanlegen(TFenster &f);
+void architekturpanelanlegen();
 
 // The three size boxes anew in the current unit: their items, hints and
 // texts (a wall thickness of 0 counts as 365 mm).
-void archi_init(TFenster &f);
+void archi_init();
 // The size boxes show the texts the wall tools keep.
-void architekturtextezeigen(TFenster &f);
+void architekturtextezeigen();
 
 // "Architekturfunktionen" before and after the common start of a group
 // button: the sizes, the hatch side panel for hatched walls, and the pen,
 // style and background controls of the started tool.
-void architekturvorstart(TFenster &f);
-void architekturnachwechsel(TFenster &f);
-void architekturnachstart(TFenster &f);
+void architekturvorstart();
+void architekturnachwechsel();
+void architekturnachstart();
 // The pen and line-style boxes show the element of the current tool.
-void architekturstiftezeigen(TFenster &f);
+void architekturstiftezeigen();
+// The same while the panel is shown: the command-state refresh keeps the
+// building elements' pen boxes in step with their pens (the pen lists are
+// copied anew when the pen table changes); a building tool's start fills
+// them anyway.
+void architekturstiftenachziehen();
 
 // "Bezugspunkt" clicked (0 "Links", 1 "Mitte", 2 "Rechts").
-void RadioGroup1Click(TFenster &f, int eintrag);
+void RadioGroup1Click(int eintrag);
 // "Mauerseite wechseln" (Ctrl+M).
-void Mauerseitewechsell1Click(TFenster &f);
+void Mauerseitewechsell1Click();
 // "Wände berechnen": every layer's walls intersected again.
-void Wndeberechnen1Click(TFenster &f);
+void Wndeberechnen1Click();
 // "Import von Brettschichtholzbindern" (SpeedButton115, and Button777): the
 // girder import, then the girder drawn.
-void SpeedButton115Click(TFenster &f);
+void SpeedButton115Click();
 // The girder form of the window, made at its first use.
-TBSimport &binderform(TFenster &f);
+TBSimport &binderform();

@@ -10,7 +10,6 @@
 #include "platform/meldung.h"
 #include "platform/ordner.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/werkzeugbilder.h"
 
 TIngenieurmakros ingenieurmakros;
@@ -99,7 +98,7 @@ void eingebautesmakrostarten(const QString &relativpfad)
         makrodateiausfuehren(datei, true);
 }
 
-void ingenieurmakroknoepfeanlegen(TFenster &f, QToolBar &leiste)
+void ingenieurmakroknoepfeanlegen(QToolBar &leiste)
 {
     for (const Makroknopf &k : makroknoepfe) {
         auto *knopf = new QToolButton(&leiste);
@@ -110,6 +109,6 @@ void ingenieurmakroknoepfeanlegen(TFenster &f, QToolBar &leiste)
         knopf->setAutoRaise(true);
         leiste.addWidget(knopf);
         const QString makro = QString::fromLatin1(k.makro);
-        QObject::connect(knopf, &QToolButton::clicked, &f, [makro] { eingebautesmakrostarten(makro); });
+        QObject::connect(knopf, &QToolButton::clicked, knopf, [makro] { eingebautesmakrostarten(makro); });
     }
 }

@@ -10,7 +10,6 @@
 #include <QString>
 
 class QToolBar;
-class TFenster;
 
 // The folder the built-in macro sources are looked up in: empty for the
 // program's data folder (a test may point it at a folder of its own).
@@ -33,4 +32,4 @@ void eingebautesmakrostarten(const QString &relativpfad);
 
 // The nine macro buttons of the engineering bar (SpeedButton97 to
 // SpeedButton105), appended to its tool bar.
-void ingenieurmakroknoepfeanlegen(TFenster &f, QToolBar &leiste);
+void ingenieurmakroknoepfeanlegen(QToolBar &leiste);

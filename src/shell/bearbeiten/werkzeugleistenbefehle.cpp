@@ -223,8 +223,7 @@ void werkzeugleistenbefehleanlegen()
     }
     // The status panels answer a left click, the visibility buttons of the
     // layer bar a right click.
-    // The layers' room still takes the window.
-    if (QLabel *massstab = massstabpanel(*Fenster))
+    if (QLabel *massstab = massstabpanel())
         massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, &Panel1Click));
     mausdruckanschliessen("Panel24", Qt::LeftButton, &Panel24Click);
     for (const char *name : {"SpeedButton74", "SpeedButton75", "SpeedButton76"})

@@ -1,25 +1,32 @@
 // The layer and sheet room's part of the main window's tables, registered by
-// name: the commands of menu bar rows, forms of the start and its steps in the
-// making of the window (shell/fenster/menues.h, shell/fenster/formen.h,
-// shell/fenster/raum.h).
+// name: the commands of menu bar rows, forms of the start and the on-demand
+// forms, parts of the command-state refresh and its steps in the making of the
+// window (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/raum.h).
 #include "shell/ebenen/blaetter.h"
 #include "shell/fenster/menues.h"
 
 #include <QAction>
 
 #include "kernel/speicher/meldewege.h"
+#include "layers/zeichenhilfendialoge.h"
+#include "layers/zeichnungsstatistik.h"
 #include "shell/ebenen/ansichtenmanager.h"
+#include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/ebenenbefehle.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/ebenennamendialog.h"
+#include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/kleinedialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
+#include "shell/ebenen/planteilneu.h"
+#include "shell/ebenen/sichtbareebenen.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -56,15 +63,38 @@ const Startformanmeldung startformen[] = {
     {"TVarnikdaten", &startformerzeugen<TVarnikdaten>},
 };
 
+// The dialogs made just before a command shows them, under their lower-case names.
+const Bedarfsformanmeldung bedarfsformen[] = {
+    {"planteilneu", &bedarfsformerzeugen<Tplanteilneu>},
+    {"planteilneu1", &bedarfsformerzeugen<Tplanteilneu1>},
+    {"folieneu", &bedarfsformerzeugen<Tfolieneu>},
+    {"folieneu1", &bedarfsformerzeugen<Tfolieneu1>},
+    {"planteile", &bedarfsformerzeugen<TPlanteile>},
+    {"folien", &bedarfsformerzeugen<TFolien>},
+    {"fangendialog", &bedarfsformerzeugen<TFangendialog>},
+    {"rasterdialog", &bedarfsformerzeugen<TRasterdialog>},
+    {"darstellung", &bedarfsformerzeugen<TDarstellung>},
+    {"zeichnungsstatistik", &bedarfsformerzeugen<TZeichnungsstatistik>},
+};
+
+// The command-state refresh keeps the sheet panel in step with the state and
+// the shown layer manager's scale label with the drawing's scale.
+const bool auffrischungenangemeldet = [] {
+    auffrischunganmelden(&blattpanelauffrischen);
+    auffrischunganmelden(&ebenenmanagermassstabzeigen);
+    return true;
+}();
+
 // The three visibility-mode buttons of the layer bar (modes 0, 1, 2) and of
 // the sub-layer bar.
 void modusknopfsetzen(const char *const (&knoepfe)[3], uint8_t modus)
 {
-    if (!Fenster)
-        return;
     for (int i = 0; i < 3; ++i)
-        Fenster->komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
+        raumfenster().komponentemarkieren(QString::fromLatin1(knoepfe[i]), i == modus);
 }
+
+// The window's lists and commands answer only while there is a window.
+bool mitfenster() { return raumfenster().hauptfenster() != nullptr; }
 
 // The registry's layer mode buttons, sheet menu and layer lists: the layer
 // bar's buttons, the 64 entries of "Aktuelles Blatt", the layer and
@@ -85,8 +115,7 @@ public:
     }
     void heftrandmenuesetzen(bool an) override
     {
-        if (Fenster)
-            Fenster->komponentemarkieren(QStringLiteral("Heftrand"), an);
+        raumfenster().komponentemarkieren(QStringLiteral("Heftrand"), an);
     }
     void blattmenueeintragsetzen(int blatt, const QString &beschriftung, bool sichtbar) override
     {
@@ -102,19 +131,19 @@ public:
     }
     void blattbefehleaktivieren() override
     {
-        if (Fenster)
-            blattbefehlesetzen(*Fenster, true);
+        if (mitfenster())
+            blattbefehlesetzen(true);
     }
 
     void ansichtsreiterfuellen() override
     {
-        if (Fenster)
-            ::ansichtsreiterfuellen(*Fenster);
+        if (mitfenster())
+            ::ansichtsreiterfuellen();
     }
     void ansichtsreiterwaehlen(int reiter) override
     {
-        if (Fenster)
-            ::ansichtsreiterwaehlen(*Fenster, reiter);
+        if (mitfenster())
+            ::ansichtsreiterwaehlen(reiter);
     }
     void ansichtenmanageraktualisieren() override
     {
@@ -148,36 +177,36 @@ public:
     }
     void ebenenlistefuellen() override
     {
-        if (Fenster)
-            ::ebenenlistefuellen(*Fenster);
+        if (mitfenster())
+            ::ebenenlistefuellen();
     }
     void unterebenenlistefuellen() override
     {
-        if (Fenster)
-            ::unterebenenlistefuellen(*Fenster);
+        if (mitfenster())
+            ::unterebenenlistefuellen();
     }
     void ebenenmanageraktualisieren() override { ebenenmanagerlesedaten(); }
     void planteilaktivierenklick(uint8_t planteil) override
     {
-        if (Fenster)
-            Planteilaktivierenklick(*Fenster, planteil);
+        if (mitfenster())
+            Planteilaktivierenklick(planteil);
     }
     void folieaktivierenklick(uint8_t folie) override
     {
-        if (Fenster)
-            folieaktivierenKlick(*Fenster, folie);
+        if (mitfenster())
+            folieaktivierenKlick(folie);
     }
 
 private:
     static QAction *blatteintrag(int blatt)
     {
-        return Fenster ? Fenster->befehl(QStringLiteral("Blatt%1").arg(blatt)) : nullptr;
+        return raumfenster().befehl(QStringLiteral("Blatt%1").arg(blatt));
     }
 };
 
 Ebenenseite ebenenseite;
 
-void ebenenseiteanmelden(TFenster &)
+void ebenenseiteanmelden()
 {
     meldewege().ebenenmodus = &ebenenseite;
     meldewege().blattmenue = &ebenenseite;

@@ -18,7 +18,7 @@
 #include "kernel/speicher/meldewege.h"
 #include "layers/ansichten.h"
 #include "platform/hilfe.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 
 namespace {
@@ -126,9 +126,10 @@ TProjektmanager::TProjektmanager(QWidget *eltern)
     FormResize();
 }
 
-TFenster *TProjektmanager::hauptfenster() const
+QMainWindow *TProjektmanager::hauptfenster() const
 {
-    return qobject_cast<TFenster *>(parentWidget());
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    return fenster && parentWidget() == fenster ? fenster : nullptr;
 }
 
 int TProjektmanager::gewaehltezeile() const
@@ -169,7 +170,7 @@ void TProjektmanager::FormShow()
     resize(p.breite, p.hoehe);
     FormResize();
     // "Bildausschnit beibehalten" shows the main window's option and glyph.
-    if (TFenster *f = hauptfenster())
+    if (QMainWindow *f = hauptfenster())
         if (auto *k = f->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
             SpeedButton8->setChecked(k->isChecked());
             SpeedButton8->setIcon(k->icon());
@@ -180,8 +181,8 @@ void TProjektmanager::FormShow()
 
 void TProjektmanager::closeEvent(QCloseEvent *ereignis)
 {
-    if (TFenster *f = hauptfenster())
-        f->komponentemarkieren(QStringLiteral("Ansichtmerken1"), false);
+    if (hauptfenster())
+        raumfenster().komponentemarkieren(QStringLiteral("Ansichtmerken1"), false);
     QWidget::closeEvent(ereignis);
 }
 
@@ -356,7 +357,7 @@ void TProjektmanager::SpeedButton7Click()
 
 void TProjektmanager::SpeedButton8Click()
 {
-    if (TFenster *f = hauptfenster())
+    if (QMainWindow *f = hauptfenster())
         if (auto *k = f->findChild<QToolButton *>(QStringLiteral("SpeedButton95")))
             k->setChecked(SpeedButton8->isChecked());
 }

@@ -13,9 +13,9 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class QMainWindow;
 class QRadioButton;
 class QToolButton;
-class TFenster;
 
 class TProjektmanager : public QWidget
 {
@@ -71,7 +71,8 @@ protected:
 
 private:
     void verschieben(int schritt);
-    TFenster *hauptfenster() const;
+    // The main window when it is the manager's parent, else null.
+    QMainWindow *hauptfenster() const;
     QButtonGroup *gruppe_;
     bool groessesetzen_ = false;
 };

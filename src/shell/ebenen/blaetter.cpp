@@ -20,35 +20,36 @@
 #include "kernel/speicher/blaetter.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/ebenen/ansichtenmanager.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
 const char *const blattbefehle[] = {"AktuellesBlatt1", "AktuellesBlattlschen1", "AktuellesBlattbearbeiten1"};
 
 // The status panel: name, two blanks, width, "*", height, " mm".
-void blattstatussetzen(TFenster &f)
+void blattstatussetzen()
 {
     const int32_t blatt = global.aktuellesblatt;
     const QString name = blatt >= 1 && blatt <= blattmaximum ? global.blattnamen[blatt] : QString();
-    if (f.ansicht().Panel24)
-        f.ansicht().Panel24->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
+    if (QLabel *panel = raumfenster().ansicht().Panel24)
+        panel->setText(name + QStringLiteral("  ") + QString::number(global.blattbreite) + QLatin1Char('*') +
                            QString::number(global.blatthoehe) + QStringLiteral(" mm"));
 }
 
-QLineEdit *blattfeld(TFenster &f)
+QLineEdit *blattfeld()
 {
-    return f.komponente<QLineEdit>(QStringLiteral("Edit2"));
+    return raumfenster().komponente<QLineEdit>(QStringLiteral("Edit2"));
 }
 
 // The drawing-options dialog for one sheet, its name field preset; true on OK.
-bool blattdialog(TFenster &f, const QString &name, QString &gewaehlt)
+bool blattdialog(const QString &name, QString &gewaehlt)
 {
-    if (!formularbereitstellen(f, QStringLiteral("projektoptionen")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("projektoptionen")))
         return false;
-    auto *dialog = dynamic_cast<TProjektoptionen *>(f.bedarfsformular());
+    auto *dialog = dynamic_cast<TProjektoptionen *>(raumfenster().bedarfsform());
     if (!dialog)
         return false;
     global.blattmodus = 1;
@@ -60,17 +61,17 @@ bool blattdialog(TFenster &f, const QString &name, QString &gewaehlt)
 }
 
 // Back and forward are enabled only while there is a sheet that way.
-void blaetterknoepfesetzen(TFenster &f)
+void blaetterknoepfesetzen()
 {
-    f.komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
-    f.komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
+    raumfenster().komponenteaktivieren(QStringLiteral("SpeedButton63"), global.aktuellesblatt > 1);
+    raumfenster().komponenteaktivieren(QStringLiteral("SpeedButton64"), global.aktuellesblatt < global.blattanzahl);
 }
 
 // The neighbour sheet, shown whole.
-void nachbarblatt(TFenster &f, int32_t blatt)
+void nachbarblatt(int32_t blatt)
 {
-    blattaktivierenClick(f, blatt);
-    f.ansicht().blatteinpassen();
+    blattaktivierenClick(blatt);
+    raumfenster().ansicht().blatteinpassen();
 }
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).
@@ -85,24 +86,27 @@ const Menuebefehle menuebefehle = {
 
 } // namespace
 
-void blaetteranlegen(TFenster &f)
+void blaetteranlegen()
 {
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
     // The submenu of the sheet entries has no row of its own in the table.
-    if (auto *blaetter = f.menuBar()->findChild<QMenu *>(QStringLiteral("Bltter1")))
-        if (auto *aktuell = f.menuBar()->findChild<QMenu *>(QStringLiteral("AktuellesBlatt1"));
+    if (auto *blaetter = fenster->menuBar()->findChild<QMenu *>(QStringLiteral("Bltter1")))
+        if (auto *aktuell = fenster->menuBar()->findChild<QMenu *>(QStringLiteral("AktuellesBlatt1"));
             aktuell && !blaetter->actions().contains(aktuell->menuAction())) {
             const QList<QAction *> eintraege = blaetter->actions();
             blaetter->insertAction(eintraege.size() > 1 ? eintraege[1] : nullptr, aktuell->menuAction());
         }
     // The 64 sheet entries activate their sheet.
     for (int blatt = 1; blatt <= blattmenuemaximum; ++blatt)
-        if (QAction *eintrag = f.befehl(QStringLiteral("Blatt%1").arg(blatt)))
-            QObject::connect(eintrag, &QAction::triggered, &f, [&f, blatt] { blattaktivierenClick(f, blatt); });
-    blattbefehlesetzen(f, false);
+        if (QAction *eintrag = raumfenster().befehl(QStringLiteral("Blatt%1").arg(blatt)))
+            QObject::connect(eintrag, &QAction::triggered, eintrag, [blatt] { blattaktivierenClick(blatt); });
+    blattbefehlesetzen(false);
 
     // The sheet panel in the layer bar, before its closing stretch.
-    auto *leiste = f.komponente<QWidget>(QStringLiteral("Panel3"));
-    auto *panel = new QWidget(leiste ? leiste : static_cast<QWidget *>(&f));
+    auto *leiste = raumfenster().komponente<QWidget>(QStringLiteral("Panel3"));
+    auto *panel = new QWidget(leiste ? leiste : static_cast<QWidget *>(fenster));
     panel->setObjectName(QStringLiteral("Blattpanel"));
     auto *reihe = new QHBoxLayout(panel);
     reihe->setContentsMargins(2, 0, 2, 0);
@@ -123,29 +127,30 @@ void blaetteranlegen(TFenster &f)
     for (QWidget *w : {static_cast<QWidget *>(zurueck), static_cast<QWidget *>(feld),
                        static_cast<QWidget *>(anzahl), static_cast<QWidget *>(vor)})
         reihe->addWidget(w);
-    QObject::connect(zurueck, &QToolButton::clicked, &f, [&f] { SpeedButton63Click(f); });
-    QObject::connect(vor, &QToolButton::clicked, &f, [&f] { SpeedButton64Click(f); });
-    QObject::connect(feld, &QLineEdit::textChanged, &f, [&f] { Edit2Change(f); });
-    QObject::connect(feld, &QLineEdit::editingFinished, &f, [&f] { Edit2Exit(f); });
+    QObject::connect(zurueck, &QToolButton::clicked, zurueck, [] { SpeedButton63Click(); });
+    QObject::connect(vor, &QToolButton::clicked, vor, [] { SpeedButton64Click(); });
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [] { Edit2Change(); });
+    QObject::connect(feld, &QLineEdit::editingFinished, feld, [] { Edit2Exit(); });
     if (auto *zeile = leiste ? qobject_cast<QBoxLayout *>(leiste->layout()) : nullptr)
         zeile->insertWidget(std::max(0, zeile->count() - 1), panel);
     panel->hide();
 
     // "Bildauschnitt beibehalten" at the left end of the tab bar.
-    auto *behalten = new QToolButton(f.ansicht().Ansichtenpanel);
+    TZeichnungsansicht &ansicht = raumfenster().ansicht();
+    auto *behalten = new QToolButton(ansicht.Ansichtenpanel);
     behalten->setObjectName(QStringLiteral("SpeedButton95"));
     behalten->setToolTip(QStringLiteral("Bildauschnitt beibehalten"));
     behalten->setText(QStringLiteral("\u25A3"));
     behalten->setCheckable(true);
     behalten->setGeometry(0, 0, 22, 22);
-    QObject::connect(f.ansicht().ansichtencontrol, &QTabBar::currentChanged, &f,
-                     [&f](int reiter) { ansichtencontrolChange(f, reiter); });
+    QObject::connect(ansicht.ansichtencontrol, &QTabBar::currentChanged, ansicht.ansichtencontrol,
+                     [](int reiter) { ansichtencontrolChange(reiter); });
 }
 
-void blattbefehlesetzen(TFenster &f, bool an)
+void blattbefehlesetzen(bool an)
 {
     for (const char *name : blattbefehle)
-        f.komponenteaktivieren(QString::fromLatin1(name), an);
+        raumfenster().komponenteaktivieren(QString::fromLatin1(name), an);
 }
 
 namespace {
@@ -161,9 +166,9 @@ QString blattanzahltext()
 
 } // namespace
 
-void blattpanelsetzen(TFenster &f)
+void blattpanelsetzen()
 {
-    QLineEdit *feld = blattfeld(f);
+    QLineEdit *feld = blattfeld();
     if (!feld)
         return;
     {
@@ -171,81 +176,75 @@ void blattpanelsetzen(TFenster &f)
         feld->setText(QString::number(global.aktuellesblatt));
         feld->setProperty(gezeigtesblatt, global.aktuellesblatt);
     }
-    if (auto *anzahl = f.komponente<QLabel>(QStringLiteral("Label74")))
+    if (auto *anzahl = raumfenster().komponente<QLabel>(QStringLiteral("Label74")))
         anzahl->setText(blattanzahltext());
     const bool sichtbar = global.blattanzahl > 1;
-    if (auto *panel = f.komponente<QWidget>(QStringLiteral("Blattpanel")))
+    if (auto *panel = raumfenster().komponente<QWidget>(QStringLiteral("Blattpanel")))
         panel->setVisible(sichtbar);
     // The commands of the current sheet exist only with two sheets or more.
-    blattbefehlesetzen(f, sichtbar);
-    blaetterknoepfesetzen(f);
+    blattbefehlesetzen(sichtbar);
+    blaetterknoepfesetzen();
 }
 
-void blattpanelauffrischen(TFenster &f)
+void blattpanelauffrischen()
 {
-    const QLineEdit *feld = blattfeld(f);
+    const QLineEdit *feld = blattfeld();
     if (!feld)
         return;
     const bool sichtbar = global.blattanzahl > 1;
-    const auto *anzahl = f.komponente<QLabel>(QStringLiteral("Label74"));
-    const auto *panel = f.komponente<QWidget>(QStringLiteral("Blattpanel"));
+    const auto *anzahl = raumfenster().komponente<QLabel>(QStringLiteral("Label74"));
+    const auto *panel = raumfenster().komponente<QWidget>(QStringLiteral("Blattpanel"));
     const bool gleich = feld->property(gezeigtesblatt) == QVariant(global.aktuellesblatt) &&
                         (!anzahl || anzahl->text() == blattanzahltext()) &&
                         (!panel || panel->isHidden() != sichtbar) &&
-                        f.komponenteaktiv(QString::fromLatin1(blattbefehle[0])) == sichtbar &&
-                        f.komponenteaktiv(QStringLiteral("SpeedButton63")) == (global.aktuellesblatt > 1) &&
-                        f.komponenteaktiv(QStringLiteral("SpeedButton64")) ==
+                        raumfenster().komponenteaktiv(QString::fromLatin1(blattbefehle[0])) == sichtbar &&
+                        raumfenster().komponenteaktiv(QStringLiteral("SpeedButton63")) ==
+                            (global.aktuellesblatt > 1) &&
+                        raumfenster().komponenteaktiv(QStringLiteral("SpeedButton64")) ==
                             (global.aktuellesblatt < global.blattanzahl);
     if (!gleich)
-        blattpanelsetzen(f);
+        blattpanelsetzen();
 }
 
-namespace {
-
-// The command-state refresh keeps the sheet panel in step with the state.
-const bool blattpanelangemeldet = (auffrischunganmelden(&blattpanelauffrischen), true);
-
-} // namespace
-
-void blattaktivierenClick(TFenster &f, int blatt)
+void blattaktivierenClick(int blatt)
 {
     blattaktivieren(blatt);
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void NeuesBlatt1Click(TFenster &f)
+void NeuesBlatt1Click()
 {
     QString name;
-    const bool ok = blattdialog(f, QStringLiteral("Blatt %1").arg(global.blattanzahl + 1), name);
+    const bool ok = blattdialog(QStringLiteral("Blatt %1").arg(global.blattanzahl + 1), name);
     if (ok) {
         blatthinzufuegen(name);
         speicher.geaendert = 1;
     }
-    blattstatussetzen(f);
-    f.ansicht().Figurzeichnen();
+    blattstatussetzen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void AktuellesBlatt1Click(TFenster &)
+void AktuellesBlatt1Click()
 {
     // Its entries activate their sheets; the submenu itself does nothing.
 }
 
-void AktuellesBlattbearbeiten1Click(TFenster &f)
+void AktuellesBlattbearbeiten1Click()
 {
     const int32_t blatt = global.aktuellesblatt;
     if (blatt < 1 || blatt > blattmaximum)
         return;
     QString name;
-    if (!blattdialog(f, global.blattnamen[blatt], name))
+    if (!blattdialog(global.blattnamen[blatt], name))
         return;
     global.blattnamen[blatt] = name;
     setblatt();
     speicher.geaendert = 1;
-    blattstatussetzen(f);
+    blattstatussetzen();
 }
 
-void AktuellesBlattlschen1Click(TFenster &f)
+void AktuellesBlattlschen1Click()
 {
     if (global.blattanzahl <= 1)
         return;
@@ -254,26 +253,26 @@ void AktuellesBlattlschen1Click(TFenster &f)
                       Meldungsart::Frage, KnopfJa | KnopfNein) != KnopfJa)
         return;
     blattentfernen();
-    blattstatussetzen(f);
+    blattstatussetzen();
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void SpeedButton63Click(TFenster &f)
+void SpeedButton63Click()
 {
     if (global.aktuellesblatt > 1)
-        nachbarblatt(f, global.aktuellesblatt - 1);
+        nachbarblatt(global.aktuellesblatt - 1);
 }
 
-void SpeedButton64Click(TFenster &f)
+void SpeedButton64Click()
 {
     if (global.aktuellesblatt < global.blattanzahl)
-        nachbarblatt(f, global.aktuellesblatt + 1);
+        nachbarblatt(global.aktuellesblatt + 1);
 }
 
-void Edit2Change(TFenster &f)
+void Edit2Change()
 {
-    QLineEdit *feld = blattfeld(f);
+    QLineEdit *feld = blattfeld();
     if (!feld)
         return;
     const QString text = feld->text();
@@ -282,49 +281,50 @@ void Edit2Change(TFenster &f)
         const int wert = text.trimmed().toInt(&zahl);
         const int32_t n = wert & 0xFF;
         if (zahl && n != global.aktuellesblatt && n != 0 && n <= global.blattanzahl)
-            nachbarblatt(f, n);
+            nachbarblatt(n);
     }
-    blaetterknoepfesetzen(f);
+    blaetterknoepfesetzen();
 }
 
-void Edit2Exit(TFenster &f)
+void Edit2Exit()
 {
-    if (QLineEdit *feld = blattfeld(f)) {
+    if (QLineEdit *feld = blattfeld()) {
         const QSignalBlocker sperre(feld);
         feld->setText(QString::number(global.aktuellesblatt));
     }
 }
 
-void Blattrand1Click(TFenster &f)
+void Blattrand1Click()
 {
     global.blattrandanzeigen = global.blattrandanzeigen ? 0 : 1;
-    f.komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
+    raumfenster().komponentemarkieren(QStringLiteral("Blattrand1"), global.blattrandanzeigen != 0);
     // The sheet goes back to the centre; no object moves.
     global.blattx = blattmittex(global.blattbreite);
     global.blatty = blattmittey(global.blatthoehe);
     setblatt();
     if (global.layoutansicht == 1)
-        f.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
 }
 
-void Ansichtmerken1Click(TFenster &f)
+void Ansichtmerken1Click()
 {
     TProjektmanager *manager = projektmanager();
     if (!manager)
         return;
     if (manager->isVisible()) {
         manager->close();
-        f.komponentemarkieren(QStringLiteral("Ansichtmerken1"), false);
+        raumfenster().komponentemarkieren(QStringLiteral("Ansichtmerken1"), false);
     } else {
         manager->show();
-        f.komponentemarkieren(QStringLiteral("Ansichtmerken1"), true);
+        raumfenster().komponentemarkieren(QStringLiteral("Ansichtmerken1"), true);
     }
 }
 
-void ansichtsreiterfuellen(TFenster &f)
+void ansichtsreiterfuellen()
 {
-    QTabBar *reiter = f.ansicht().ansichtencontrol;
-    if (!reiter || !f.ansicht().Ansichtenpanel)
+    TZeichnungsansicht &ansicht = raumfenster().ansicht();
+    QTabBar *reiter = ansicht.ansichtencontrol;
+    if (!reiter || !ansicht.Ansichtenpanel)
         return;
     const QSignalBlocker sperre(reiter);
     while (reiter->count() > 0)
@@ -332,7 +332,7 @@ void ansichtsreiterfuellen(TFenster &f)
     reiter->addTab(QStringLiteral("Freie Ansicht"));
     // The window is laid out again only when the bar comes or goes.
     const auto drucken = QStringLiteral("Ansichtendrucken1");
-    const bool vorher = !f.ansicht().Ansichtenpanel->isHidden();
+    const bool vorher = !ansicht.Ansichtenpanel->isHidden();
     bool benannt = false;
     for (int n = 1; n <= ansichtenmaximum; ++n) {
         if (ansichtstabelle.ansichtsnamen[n].isEmpty())
@@ -340,28 +340,29 @@ void ansichtsreiterfuellen(TFenster &f)
         reiter->addTab(ansichtstabelle.ansichtsnamen[n]);
         benannt = true;
     }
-    f.komponenteaktivieren(drucken, benannt);
+    raumfenster().komponenteaktivieren(drucken, benannt);
     if (benannt != vorher) {
-        f.ansicht().Ansichtenpanel->setVisible(benannt);
-        f.ansicht().FormResize();
+        ansicht.Ansichtenpanel->setVisible(benannt);
+        ansicht.FormResize();
     }
     // The button stands left of the tabs.
-    if (auto *behalten = f.ansicht().Ansichtenpanel->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
-        reiter->setGeometry(behalten->width(), 0, f.ansicht().Ansichtenpanel->width() - behalten->width(),
-                            f.ansicht().Ansichtenpanel->height());
+    if (auto *behalten = ansicht.Ansichtenpanel->findChild<QToolButton *>(QStringLiteral("SpeedButton95"))) {
+        reiter->setGeometry(behalten->width(), 0, ansicht.Ansichtenpanel->width() - behalten->width(),
+                            ansicht.Ansichtenpanel->height());
         behalten->raise();
     }
 }
 
-void ansichtsreiterwaehlen(TFenster &f, int reiter)
+void ansichtsreiterwaehlen(int reiter)
 {
-    if (!f.ansicht().ansichtencontrol || reiter < 0 || reiter >= f.ansicht().ansichtencontrol->count())
+    QTabBar *leiste = raumfenster().ansicht().ansichtencontrol;
+    if (!leiste || reiter < 0 || reiter >= leiste->count())
         return;
-    const QSignalBlocker sperre(f.ansicht().ansichtencontrol);
-    f.ansicht().ansichtencontrol->setCurrentIndex(reiter);
+    const QSignalBlocker sperre(leiste);
+    leiste->setCurrentIndex(reiter);
 }
 
-void ansichtencontrolChange(TFenster &, int reiter)
+void ansichtencontrolChange(int reiter)
 {
     if (reiter <= 0) {
         if (TProjektmanager *m = projektmanager())

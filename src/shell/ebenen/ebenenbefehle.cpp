@@ -37,18 +37,19 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "shell/ansicht/auswahlrahmen.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
-#include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/ansicht/flaechendienste.h"
 
 namespace {
 
-QComboBox *ebenenbox(const TFenster &f) { return f.komponente<QComboBox>(QStringLiteral("ComboBox5")); }
-QComboBox *unterebenenbox(const TFenster &f) { return f.komponente<QComboBox>(QStringLiteral("ComboBox8")); }
+QComboBox *ebenenbox() { return raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox5")); }
+QComboBox *unterebenenbox() { return raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox8")); }
 
 bool planteilgueltig(int p) { return p >= 1 && p <= planteilmaximum; }
 
@@ -59,16 +60,16 @@ double wirksamermassstab(int planteil, double grenze)
     return s < grenze ? global.massstab : s;
 }
 
-void neuzeichnen(TFenster &f)
+void neuzeichnen()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void listenfuellen(TFenster &f)
+void listenfuellen()
 {
-    ebenenlistefuellen(f);
-    unterebenenlistefuellen(f);
+    ebenenlistefuellen();
+    unterebenenlistefuellen();
 }
 
 bool auswahlodermarken()
@@ -77,12 +78,12 @@ bool auswahlodermarken()
 }
 
 // Drops the selection with what shows it: the point marks or the frame.
-void auswahlfallenlassen(TFenster &f)
+void auswahlfallenlassen()
 {
     if (global.markensichtbar == 1)
         punktmarkenloeschen();
     else
-        f.ansicht().rahmenloeschen();
+        raumfenster().ansicht().rahmenloeschen();
     auswahlaufheben();
     global.teilbild = 0;
 }
@@ -138,11 +139,10 @@ QToolButton *modusknopf(QWidget *panel, const char *name, const char *hinweis, i
 }
 
 // Runs a handler unless context-help mode answers the button instead.
-template <class F> void knopfklick(int thema, TFenster &f, F handler)
+template <class F> void knopfklick(int thema, F handler)
 {
     if (hilfemoduspruefen()) {
-        if (f.hilfethemazeigen)
-            f.hilfethemazeigen(thema);
+        raumfenster().hilfethemazeigen(thema);
         hilfemodusbeenden();
         return;
     }
@@ -166,7 +166,7 @@ struct Leistenknopf
     const char *name, *hinweis;
     int thema;
     bool modus; // one of the three visibility modes
-    void (*handler)(TFenster &);
+    void (*handler)();
 };
 
 // The layer half or the sub-layer half of the layer bar: the picker, three
@@ -176,11 +176,11 @@ struct Leistenhaelfte
     const char *box, *hinweis;
     int laenge;
     bool folien;
-    void (*aktivieren)(TFenster &, uint8_t);
+    void (*aktivieren)(uint8_t);
     Leistenknopf knoepfe[6];
 };
 
-void leistenhaelfteanlegen(TFenster &f, QWidget *panel, const Leistenhaelfte &h)
+void leistenhaelfteanlegen(QWidget *panel, const Leistenhaelfte &h)
 {
     auto *zeile = static_cast<QHBoxLayout *>(panel->layout());
     auto *box = new QComboBox(panel);
@@ -190,15 +190,14 @@ void leistenhaelfteanlegen(TFenster &f, QWidget *panel, const Leistenhaelfte &h)
     box->setItemDelegate(new Ebenendelegat(h.folien, box));
     zeile->addWidget(box);
     // A user's choice in a picker (not a refill) activates the entry.
-    QObject::connect(box, &QComboBox::activated, &f,
-                     [&f, aktivieren = h.aktivieren](int i) { aktivieren(f, static_cast<uint8_t>(i + 1)); });
+    QObject::connect(box, &QComboBox::activated, box,
+                     [aktivieren = h.aktivieren](int i) { aktivieren(static_cast<uint8_t>(i + 1)); });
     for (const Leistenknopf &k : h.knoepfe) {
         QToolButton *knopf =
             k.modus ? modusknopf(panel, k.name, k.hinweis, k.thema) : leistenknopf(panel, k.name, k.hinweis, k.thema);
         if (&k == &h.knoepfe[0])
             knopf->setChecked(true);
-        QObject::connect(knopf, &QToolButton::clicked, &f,
-                         [&f, k] { knopfklick(k.thema, f, [&f, k] { k.handler(f); }); });
+        QObject::connect(knopf, &QToolButton::clicked, knopf, [k] { knopfklick(k.thema, k.handler); });
     }
     zeile->addSpacing(8);
 }
@@ -209,13 +208,13 @@ const char *const unterebenenknoepfe[] = {"SpeedButton49", "SpeedButton50", "Spe
                                           "SpeedButton77", "SpeedButton78", "SpeedButton79"};
 
 // The sub-layer picker with its menu entries and buttons.
-void unterebenensteuerungzeigen(TFenster &f, bool sichtbar)
+void unterebenensteuerungzeigen(bool sichtbar)
 {
-    f.komponentesichtbar(QStringLiteral("ComboBox8"), sichtbar);
+    raumfenster().komponentesichtbar(QStringLiteral("ComboBox8"), sichtbar);
     for (const char *name : unterebenenmenues)
-        f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
+        raumfenster().komponentesichtbar(QString::fromLatin1(name), sichtbar);
     for (const char *name : unterebenenknoepfe)
-        f.komponentesichtbar(QString::fromLatin1(name), sichtbar);
+        raumfenster().komponentesichtbar(QString::fromLatin1(name), sichtbar);
 }
 
 // Long names are drawn in a narrower face.
@@ -228,12 +227,15 @@ QString eintragsschrift(const QString &name)
 
 // ---------------------------------------------------------------- layer bar
 
-void ebenenleisteanlegen(TFenster &f)
+void ebenenleisteanlegen()
 {
-    auto *leiste = new QToolBar(QStringLiteral("Ebenen"), &f);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    auto *leiste = new QToolBar(QStringLiteral("Ebenen"), fenster);
     leiste->setObjectName(QStringLiteral("Ebenenleiste"));
     leiste->setMovable(false);
-    f.addToolBar(leiste);
+    fenster->addToolBar(leiste);
     auto *panel = new QWidget(leiste);
     panel->setObjectName(QStringLiteral("Panel3"));
     auto *zeile = new QHBoxLayout(panel);
@@ -243,27 +245,27 @@ void ebenenleisteanlegen(TFenster &f)
 
     static const Leistenhaelfte ebenen{
         "ComboBox5", "Aktuelle Ebene", 20, false, Planteilaktivierenklick,
-        {{"SpeedButton74", "Nur aktive Ebene sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 0); }},
-         {"SpeedButton75", "Alle Ebenen sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 1); }},
-         {"SpeedButton76", "Ausgewählte Ebenen sichtbar", 520, true, [](TFenster &fe) { planteilmodussetzen(fe, 2); }},
+        {{"SpeedButton74", "Nur aktive Ebene sichtbar", 520, true, [] { planteilmodussetzen(0); }},
+         {"SpeedButton75", "Alle Ebenen sichtbar", 520, true, [] { planteilmodussetzen(1); }},
+         {"SpeedButton76", "Ausgewählte Ebenen sichtbar", 520, true, [] { planteilmodussetzen(2); }},
          {"SpeedButton46", "Aktuelle Ebene markieren", 10604, false,
-          [](TFenster &fe) { befehlausfuehren(fe, "AktiverPlanteil1"); }},
+          [] { raumfenster().befehlausfuehren("AktiverPlanteil1"); }},
          {"SpeedButton47", "Aktuelle Ebene verschieben", 10303, false, AktuellenPlanteilverschieben1Click},
          {"SpeedButton48", "Aktuelle Ebene löschen", 10302, false,
-          [](TFenster &fe) { planteilloeschenbefehl(fe, true); }}}};
+          [] { planteilloeschenbefehl(true); }}}};
     static const Leistenhaelfte unterebenen{
         "ComboBox8", "Aktuelle Unterebene", 16, true, folieaktivierenKlick,
-        {{"SpeedButton77", "Aktuelle Unterebene sichtbar", 509, true, [](TFenster &fe) { foliemodussetzen(fe, 0); }},
-         {"SpeedButton78", "Alle Unterebenen sichtbar", 509, true, [](TFenster &fe) { foliemodussetzen(fe, 1); }},
+        {{"SpeedButton77", "Aktuelle Unterebene sichtbar", 509, true, [] { foliemodussetzen(0); }},
+         {"SpeedButton78", "Alle Unterebenen sichtbar", 509, true, [] { foliemodussetzen(1); }},
          {"SpeedButton79", "Ausgewählte Unterebenen sichtbar", 509, true,
-          [](TFenster &fe) { foliemodussetzen(fe, 2); }},
+          [] { foliemodussetzen(2); }},
          {"SpeedButton49", "Aktuelle Unterebene markieren", 10605, false,
-          [](TFenster &fe) { befehlausfuehren(fe, "AktiveEbene2"); }},
+          [] { raumfenster().befehlausfuehren("AktiveEbene2"); }},
          {"SpeedButton50", "Aktuelle Unterebene verschieben", 10403, false, N52Click},
          {"SpeedButton51", "Aktuelle Unterebene löschen", 10402, false,
-          [](TFenster &fe) { folieloeschenbefehl(fe, true); }}}};
-    leistenhaelfteanlegen(f, panel, ebenen);
-    leistenhaelfteanlegen(f, panel, unterebenen);
+          [] { folieloeschenbefehl(true); }}}};
+    leistenhaelfteanlegen(panel, ebenen);
+    leistenhaelfteanlegen(panel, unterebenen);
 
     // The scale of the active layer; shown from the first drawing area on.
     auto *massstab = new QLabel(panel);
@@ -275,20 +277,20 @@ void ebenenleisteanlegen(TFenster &f)
     massstab->hide();
     zeile->addWidget(massstab);
     zeile->addStretch(1);
-    unterebenen_aus(f);
+    unterebenen_aus();
 }
 
-QLabel *massstabpanel(const TFenster &f)
+QLabel *massstabpanel()
 {
     // Looked up inside the layer bar: dialogs have panels of that name too.
-    auto *leiste = f.komponente<QWidget>(QStringLiteral("Panel3"));
+    auto *leiste = raumfenster().komponente<QWidget>(QStringLiteral("Panel3"));
     return leiste ? leiste->findChild<QLabel *>(QStringLiteral("Panel1")) : nullptr;
 }
 
-void ebenenlistefuellen(TFenster &f)
+void ebenenlistefuellen()
 {
     const Ebenenliste liste = ebenenlistebilden();
-    QComboBox *box = ebenenbox(f);
+    QComboBox *box = ebenenbox();
     if (!box)
         return;
     const QSignalBlocker sperre(box);
@@ -296,14 +298,14 @@ void ebenenlistefuellen(TFenster &f)
     box->addItems(liste.eintraege);
     box->setCurrentIndex(liste.auswahl);
     schriftfarbesetzen(*box, ebeneneintrag(liste.auswahl).farbe);
-    if (QLabel *massstab = massstabpanel(f); massstab && global.aktiverplanteil != 0)
+    if (QLabel *massstab = massstabpanel(); massstab && global.aktiverplanteil != 0)
         massstab->setText(dateizustand.massstabtext);
 }
 
-void unterebenenlistefuellen(TFenster &f)
+void unterebenenlistefuellen()
 {
     const Ebenenliste liste = unterebenenlistebilden();
-    if (QComboBox *box = unterebenenbox(f)) {
+    if (QComboBox *box = unterebenenbox()) {
         const QSignalBlocker sperre(box);
         box->clear();
         box->addItems(liste.eintraege);
@@ -311,14 +313,14 @@ void unterebenenlistefuellen(TFenster &f)
         schriftfarbesetzen(*box, unterebeneneintrag(liste.auswahl).farbe);
     }
     if (unterebenensteuerungsichtbar())
-        unterebenen_ein(f);
+        unterebenen_ein();
     else
-        unterebenen_aus(f);
+        unterebenen_aus();
 }
 
-void unterebenen_aus(TFenster &f) { unterebenensteuerungzeigen(f, false); }
+void unterebenen_aus() { unterebenensteuerungzeigen(false); }
 
-void unterebenen_ein(TFenster &f) { unterebenensteuerungzeigen(f, true); }
+void unterebenen_ein() { unterebenensteuerungzeigen(true); }
 
 Ebeneneintrag ebeneneintrag(int eintrag)
 {
@@ -355,7 +357,7 @@ Ebeneneintrag unterebeneneintrag(int eintrag)
 
 // ---------------------------------------------------------------- activation
 
-void Planteilaktivierenklick(TFenster &f, uint8_t n)
+void Planteilaktivierenklick(uint8_t n)
 {
     auto &g = global;
     if (!planteilgueltig(n) || g.planteilnamen[n].isEmpty())
@@ -379,7 +381,7 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
     }
     if (antwort < planteilmodusaktivefolie || antwort > planteilmodusnein) {
         // 3. Cancelled: the picker back on the active layer.
-        if (QComboBox *box = ebenenbox(f)) {
+        if (QComboBox *box = ebenenbox()) {
             const QSignalBlocker sperre(box);
             box->setCurrentIndex(g.aktiverplanteil - 1);
         }
@@ -393,7 +395,7 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
             g.planteilfolie[alt] = g.aktivefolie;
         g.aktiverplanteil = n;
         g.aktivefolie = g.planteilfolie[n] != 0 ? g.planteilfolie[n] : 1;
-        listenfuellen(f);
+        listenfuellen();
         // 6. The selection moves along.
         const bool uebertragen = antwort == planteilmodusaktivefolie || antwort == planteilmodusgleichnamig;
         if (uebertragen && speicher.auswahlvorhanden == 1) {
@@ -406,11 +408,11 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
             speicher.geaendert = 1;
         }
         // 7.
-        unterebenenlistefuellen(f);
+        unterebenenlistefuellen();
         const double sneu = wirksamermassstab(n, 1e-7);
         // 8. The selection is dropped unless its duplicates were moved.
         if (!duplizieren && auswahlodermarken() && g.dateiladen == 0)
-            auswahlfallenlassen(f);
+            auswahlfallenlassen();
         g.teilbild = 0;
         // 9. A grid that follows the scale keeps its spacing on paper.
         if (z.rasterabsolut == 0 && sneu != 0.0)
@@ -425,7 +427,7 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
         waendeberechnen();
         // 11.
         if (g.importaktiv == 0 && g.ohneneuzeichnen == 0)
-            neuzeichnen(f);
+            neuzeichnen();
         // 12. Lengths of the tool panels keep their size on paper.
         if (salt != sneu && sneu != 0.0) {
             const double faktor = salt / sneu;
@@ -437,13 +439,13 @@ void Planteilaktivierenklick(TFenster &f, uint8_t n)
         meldewege().eingabepanel->werkzeugpanelsauffrischen();
     }
     // 13.
-    f.fixstatus();
+    raumfenster().befehlsstandauffrischen();
     if (planteilgueltig(g.aktiverplanteil))
         foliemodusknopf(g.planteilanzeige[g.aktiverplanteil]);
     ebenenmanagerlesedaten();
 }
 
-void folieaktivierenKlick(TFenster &f, uint8_t n)
+void folieaktivierenKlick(uint8_t n)
 {
     auto &g = global;
     const uint8_t p = g.aktiverplanteil;
@@ -452,7 +454,7 @@ void folieaktivierenKlick(TFenster &f, uint8_t n)
         return;
     g.aktivefolie = n;
     g.planteilfolie[p] = n;
-    unterebenenlistefuellen(f);
+    unterebenenlistefuellen();
     if (auswahlodermarken() && g.dateiladen == 0) {
         const Knopf antwort = meldungzeigen(systemtexte.unterebeneverschiebenfrage, Meldungsart::Frage,
                                             KnopfJa | KnopfNein);
@@ -466,31 +468,31 @@ void folieaktivierenKlick(TFenster &f, uint8_t n)
                 speicher.geaendert = 1;
             }
         } else {
-            auswahlfallenlassen(f);
+            auswahlfallenlassen();
         }
     }
     if (g.importaktiv == 0)
-        neuzeichnen(f);
-    f.fixstatus();
+        neuzeichnen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
 // ---------------------------------------------------------------- menu "Ebenen"
 
-void NeuerPlanteil1Click(TFenster &f)
+void NeuerPlanteil1Click()
 {
-    neueebeneanlegen(f);
-    listenfuellen(f);
-    f.fixstatus();
+    neueebeneanlegen();
+    listenfuellen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
-void SichtbarePlanteile1Click(TFenster &f)
+void SichtbarePlanteile1Click()
 {
-    bedarfsformzeigen(f, "planteile");
+    raumfenster().formzeigen("planteile");
 }
 
-void planteilloeschenbefehl(TFenster &f, bool fragen)
+void planteilloeschenbefehl(bool fragen)
 {
     auto &g = global;
     const uint8_t n = g.aktiverplanteil;
@@ -505,28 +507,28 @@ void planteilloeschenbefehl(TFenster &f, bool fragen)
         fadenkreuzzeichnen(g.gummibandx, g.gummibandy);
     g.gummibandx = g.gummibandy = -1.0;
     if (g.rahmensichtbar)
-        f.ansicht().rahmenloeschen();
+        raumfenster().ansicht().rahmenloeschen();
     planteilloeschen(n);
-    listenfuellen(f);
+    listenfuellen();
     if (g.importaktiv == 0)
-        neuzeichnen(f);
-    f.fixstatus();
+        neuzeichnen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
-void AktuellenPlanteillschen1Click(TFenster &f)
+void AktuellenPlanteillschen1Click()
 {
-    planteilloeschenbefehl(f, true);
+    planteilloeschenbefehl(true);
 }
 
 namespace {
 
 // Selects the whole active layer or sub-layer for dragging it as a selection.
-void ebeneverschiebenwaehlen(TFenster &f, bool folie)
+void ebeneverschiebenwaehlen(bool folie)
 {
     auto &g = global;
     g.teilmarkiertverschieben = 0;
-    f.komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
+    raumfenster().komponentemarkieren(QStringLiteral("VerschiebenteilmarkierterObjekte1"), false);
     meldewege().werkzeugstart->clr();
     g.gummibandx = g.gummibandy = -1.0;
     auswahlaufheben();
@@ -540,15 +542,15 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
         g.neuzeichenbereich = {pixelrunden(g.auswahlxmin / z) - 10, pixelrunden(g.auswahlymin / z) - 10,
                                pixelrunden(g.auswahlxmax / z) + 10, pixelrunden(g.auswahlymax / z) + 10};
         g.teilbild = 1;
-        f.bereichsfunktionen_aktiv();
-        f.ansicht().Figurzeichnen();
+        meldewege().auswahl->bereichsfunktionenaktiv();
+        raumfenster().ansicht().Figurzeichnen();
         g.rahmenx1 = g.auswahlxmin;
         g.rahmeny1 = g.auswahlymin;
         g.rahmenx2 = g.auswahlxmax;
         g.rahmeny2 = g.auswahlymax;
-        f.ansicht().rahmenzeichnen();
+        raumfenster().ansicht().rahmenzeichnen();
     }
-    f.bereichsfunktionen_inaktiv();
+    meldewege().auswahl->bereichsfunktioneninaktiv();
     {
         const Leihgabe auswahlaktiv(g.auswahlaktiv, uint8_t(1)); // the arrow keeps the selection just made
         meldewege().werkzeugstart->pfeilaktiv();
@@ -558,104 +560,104 @@ void ebeneverschiebenwaehlen(TFenster &f, bool folie)
 
 } // namespace
 
-void AktuellenPlanteilverschieben1Click(TFenster &f)
+void AktuellenPlanteilverschieben1Click()
 {
-    ebeneverschiebenwaehlen(f, false);
+    ebeneverschiebenwaehlen(false);
 }
 
-void AktuellenPlanteilbearbeiten1Click(TFenster &f)
+void AktuellenPlanteilbearbeiten1Click()
 {
-    ebeneneigenschaftenbearbeiten(f);
+    ebeneneigenschaftenbearbeiten();
     speicher.geaendert = 1;
-    listenfuellen(f);
-    f.fixstatus();
+    listenfuellen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
-void NchsterPlanteil1Click(TFenster &f)
+void NchsterPlanteil1Click()
 {
     const int n = global.aktiverplanteil + 1;
     if (planteilgueltig(n) && !global.planteilnamen[n].isEmpty())
-        Planteilaktivierenklick(f, static_cast<uint8_t>(n));
+        Planteilaktivierenklick(static_cast<uint8_t>(n));
 }
 
-void VorherigerPlanteil1Click(TFenster &f)
+void VorherigerPlanteil1Click()
 {
     if (global.aktiverplanteil > 1)
-        Planteilaktivierenklick(f, static_cast<uint8_t>(global.aktiverplanteil - 1));
+        Planteilaktivierenklick(static_cast<uint8_t>(global.aktiverplanteil - 1));
 }
 
-void planteilmodussetzen(TFenster &f, uint8_t modus)
+void planteilmodussetzen(uint8_t modus)
 {
     global.planteilmodus = modus;
     meldewege().ebenenmodus->planteilmodusknopfsetzen(modus);
-    neuzeichnen(f);
+    neuzeichnen();
     ebenenmanagerlesedaten();
 }
 
-void foliemodussetzen(TFenster &f, uint8_t modus)
+void foliemodussetzen(uint8_t modus)
 {
     if (planteilgueltig(global.aktiverplanteil))
         global.planteilanzeige[global.aktiverplanteil] = modus;
     foliemodusknopf(modus);
-    neuzeichnen(f);
+    neuzeichnen();
     ebenenmanagerlesedaten();
 }
 
-void Sichtbarkeitwechseln2Click(TFenster &f)
+void Sichtbarkeitwechseln2Click()
 {
-    planteilmodussetzen(f, static_cast<uint8_t>((global.planteilmodus + 1) % 3));
+    planteilmodussetzen(static_cast<uint8_t>((global.planteilmodus + 1) % 3));
 }
 
-void Sichtbarkeitwechseln1Click(TFenster &f)
+void Sichtbarkeitwechseln1Click()
 {
     if (planteilgueltig(global.aktiverplanteil))
-        foliemodussetzen(f, static_cast<uint8_t>((global.planteilanzeige[global.aktiverplanteil] + 1) % 3));
+        foliemodussetzen(static_cast<uint8_t>((global.planteilanzeige[global.aktiverplanteil] + 1) % 3));
 }
 
 namespace {
 
-void schutzwechseln(TFenster &f, uint8_t &schutz, bool folie)
+void schutzwechseln(uint8_t &schutz, bool folie)
 {
     schutz = schutz != 0 ? 0 : 1;
     if (schutz != 0 && auswahlodermarken()) {
         meldewege().werkzeugstart->clr();
         auswahlaufheben();
         global.markensichtbar = 0;
-        neuzeichnen(f);
+        neuzeichnen();
     }
     if (folie)
-        unterebenenlistefuellen(f);
+        unterebenenlistefuellen();
     else
-        ebenenlistefuellen(f);
-    f.fixstatus();
+        ebenenlistefuellen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
 } // namespace
 
-void AktuelleEbeneschtzen1Click(TFenster &f)
+void AktuelleEbeneschtzen1Click()
 {
     if (planteilgueltig(global.aktiverplanteil))
-        schutzwechseln(f, global.planteilgeschuetzt[global.aktiverplanteil], false);
+        schutzwechseln(global.planteilgeschuetzt[global.aktiverplanteil], false);
 }
 
 // ---------------------------------------------------------------- menu "Unterebenen"
 
-void NeueFolie1Click(TFenster &f)
+void NeueFolie1Click()
 {
-    neueunterebeneanlegen(f);
-    listenfuellen(f);
-    f.fixstatus();
+    neueunterebeneanlegen();
+    listenfuellen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
-void SichtbareFolien1Click(TFenster &f)
+void SichtbareFolien1Click()
 {
-    bedarfsformzeigen(f, "folien");
+    raumfenster().formzeigen("folien");
 }
 
-void folieloeschenbefehl(TFenster &f, bool fragen)
+void folieloeschenbefehl(bool fragen)
 {
     auto &g = global;
     const QString fehler = folieloeschenfehler(g.aktivefolie);
@@ -669,48 +671,48 @@ void folieloeschenbefehl(TFenster &f, bool fragen)
         fadenkreuzzeichnen(g.gummibandx, g.gummibandy);
     g.gummibandx = g.gummibandy = -1.0;
     if (g.rahmensichtbar)
-        f.ansicht().rahmenloeschen();
+        raumfenster().ansicht().rahmenloeschen();
     folieloeschen(g.aktivefolie);
-    listenfuellen(f);
+    listenfuellen();
     if (g.importaktiv == 0)
-        neuzeichnen(f);
-    f.fixstatus();
+        neuzeichnen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
-void AktuelleFolielschen1Click(TFenster &f)
+void AktuelleFolielschen1Click()
 {
-    folieloeschenbefehl(f, true);
+    folieloeschenbefehl(true);
 }
 
-void N52Click(TFenster &f)
+void N52Click()
 {
-    ebeneverschiebenwaehlen(f, true);
+    ebeneverschiebenwaehlen(true);
 }
 
-void AktuelleFoliebearbeiten1Click(TFenster &f)
+void AktuelleFoliebearbeiten1Click()
 {
-    unterebeneneigenschaftenbearbeiten(f);
+    unterebeneneigenschaftenbearbeiten();
     speicher.geaendert = 1;
-    listenfuellen(f);
-    f.fixstatus();
+    listenfuellen();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
-void AktuelleUnterebeneschtzen1Click(TFenster &f)
+void AktuelleUnterebeneschtzen1Click()
 {
     const int p = global.aktiverplanteil, s = global.aktivefolie;
     if (planteilgueltig(p) && s >= 1 && s <= folienmaximum)
-        schutzwechseln(f, global.foliegeschuetzt[folienindex(p, s)], true);
+        schutzwechseln(global.foliegeschuetzt[folienindex(p, s)], true);
 }
 
-void AllesichtbarClick(TFenster &f)
+void AllesichtbarClick()
 {
-    QAction *eintrag = f.befehl(QStringLiteral("Allesichtbar"));
+    QAction *eintrag = raumfenster().befehl(QStringLiteral("Allesichtbar"));
     const bool an = eintrag ? eintrag->isChecked() : global.allessichtbar == 0;
     global.allessichtbar = an ? 1 : 0;
-    f.komponenteaktivieren(QStringLiteral("SichtbarePlanteile1"), !an);
-    f.komponenteaktivieren(QStringLiteral("SichtbareFolien1"), !an);
+    raumfenster().komponenteaktivieren(QStringLiteral("SichtbarePlanteile1"), !an);
+    raumfenster().komponenteaktivieren(QStringLiteral("SichtbareFolien1"), !an);
     ebenenmanagerlesedaten();
-    neuzeichnen(f);
+    neuzeichnen();
 }

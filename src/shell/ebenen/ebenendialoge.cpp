@@ -13,21 +13,22 @@
 #include "layers/ebenennamen.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/ebenen/ebenenmanager.h"
 #include "shell/ebenen/folieneu.h"
 #include "shell/ebenen/planteilneu.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
 bool planteilgueltig(int n) { return n >= 1 && n <= planteilmaximum; }
 
 // Shows the on-demand form of the name modally; its result.
-template <class D> int zeigen(TFenster &fenster, const char *name, const QString &vorname = QString())
+template <class D> int zeigen(const char *name, const QString &vorname = QString())
 {
-    if (!formularbereitstellen(fenster, QString::fromLatin1(name)))
+    if (!raumfenster().formbereitstellen(QString::fromLatin1(name)))
         return QDialog::Rejected;
-    auto *dialog = dynamic_cast<D *>(fenster.bedarfsformular());
+    auto *dialog = dynamic_cast<D *>(raumfenster().bedarfsform());
     if (!dialog)
         return QDialog::Rejected;
     if (!vorname.isNull())
@@ -35,46 +36,46 @@ template <class D> int zeigen(TFenster &fenster, const char *name, const QString
     return formausfuehren(*dialog);
 }
 
-void abschliessen(TFenster &fenster)
+void abschliessen()
 {
-    fenster.fixstatus();
+    raumfenster().befehlsstandauffrischen();
     ebenenmanagerlesedaten();
 }
 
 } // namespace
 
-bool neueebeneanlegen(TFenster &fenster)
+bool neueebeneanlegen()
 {
     auto &g = global;
     if (speicher.auswahlvorhanden) {
         auswahlaufheben();
-        fenster.ansicht().rahmenloeschen();
+        raumfenster().ansicht().rahmenloeschen();
     }
     const int n = freiesplanteil();
     bool angelegt = false;
     if (n) {
-        zeigen<Tplanteilneu>(fenster, "planteilneu", ebenenvorgabename(n));
+        zeigen<Tplanteilneu>("planteilneu", ebenenvorgabename(n));
         speicher.geaendert = 1;
         for (int s = 1; s <= folienmaximum; ++s)
             g.foliegeschuetzt[folienindex(n, s)] = 0;
         angelegt = !g.planteilnamen[n].isEmpty();
     }
-    abschliessen(fenster);
+    abschliessen();
     return angelegt;
 }
 
-bool ebeneneigenschaftenbearbeiten(TFenster &fenster)
+bool ebeneneigenschaftenbearbeiten()
 {
     if (!planteilgueltig(global.aktiverplanteil))
         return false;
-    const bool ok = zeigen<Tplanteilneu1>(fenster, "planteilneu1") == QDialog::Accepted;
+    const bool ok = zeigen<Tplanteilneu1>("planteilneu1") == QDialog::Accepted;
     if (ok)
         speicher.geaendert = 1;
-    abschliessen(fenster);
+    abschliessen();
     return ok;
 }
 
-bool neueunterebeneanlegen(TFenster &fenster)
+bool neueunterebeneanlegen()
 {
     auto &g = global;
     const int l = g.aktiverplanteil;
@@ -83,21 +84,21 @@ bool neueunterebeneanlegen(TFenster &fenster)
     const int n = freiefolie(l);
     bool angelegt = false;
     if (n) {
-        zeigen<Tfolieneu>(fenster, "folieneu", unterebenenvorgabename(n));
+        zeigen<Tfolieneu>("folieneu", unterebenenvorgabename(n));
         speicher.geaendert = 1;
         angelegt = !g.folienamen[folienindex(l, n)].isEmpty();
     }
-    abschliessen(fenster);
+    abschliessen();
     return angelegt;
 }
 
-bool unterebeneneigenschaftenbearbeiten(TFenster &fenster)
+bool unterebeneneigenschaftenbearbeiten()
 {
     if (!planteilgueltig(global.aktiverplanteil) || global.aktivefolie < 1)
         return false;
-    const bool ok = zeigen<Tfolieneu1>(fenster, "folieneu1") == QDialog::Accepted;
+    const bool ok = zeigen<Tfolieneu1>("folieneu1") == QDialog::Accepted;
     speicher.geaendert = 1;
-    abschliessen(fenster);
+    abschliessen();
     return ok;
 }
 
@@ -107,7 +108,7 @@ void ebenenmanagerlesedaten()
         m->lesedaten();
 }
 
-void ebenenmanagerumschalten(TFenster &fenster)
+void ebenenmanagerumschalten()
 {
     TEbenenmanager *m = ebenenmanager();
     if (!m)
@@ -118,7 +119,7 @@ void ebenenmanagerumschalten(TFenster &fenster)
     }
     m->show();
     m->raise();
-    fenster.komponentemarkieren(QStringLiteral("Ebenenmanager1"), true);
+    raumfenster().komponentemarkieren(QStringLiteral("Ebenenmanager1"), true);
 }
 
 Dialogknoepfe dialogknoepfeanlegen(QDialog *dialog, QBoxLayout *layout)

@@ -8,7 +8,6 @@ class QBoxLayout;
 class QDialog;
 class QLineEdit;
 class QPushButton;
-class TFenster;
 
 // The "Bezeichnung" box with the name field (Edit1) of the layer and
 // sub-layer dialogs, added to the dialog's layout.
@@ -32,19 +31,19 @@ Dialogknoepfe dialogknoepfeanlegen(QDialog *dialog, QBoxLayout *layout);
 // sets the drawing's modified flag whatever the outcome and clears the
 // protection of the sub-layers of that number. True when a layer was created;
 // false when no number was free or the dialog was cancelled.
-bool neueebeneanlegen(TFenster &fenster);
+bool neueebeneanlegen();
 
 // "Ebene bearbeiten" ("planteilneu1") for the active layer. True on OK.
-bool ebeneneigenschaftenbearbeiten(TFenster &fenster);
+bool ebeneneigenschaftenbearbeiten();
 
 // "Neue Unterebene erstellen" ("folieneu") in the active layer: when a
 // sub-layer number is free, presets "Unterebene <n>", shows the dialog
 // modally and sets the modified flag. True when a sub-layer was created.
-bool neueunterebeneanlegen(TFenster &fenster);
+bool neueunterebeneanlegen();
 
 // "Unterebene bearbeiten" ("folieneu1") for the active sub-layer; sets the
 // modified flag afterwards. True on OK.
-bool unterebeneneigenschaftenbearbeiten(TFenster &fenster);
+bool unterebeneneigenschaftenbearbeiten();
 
 // Refills the layer manager's grid from the tables (its lesedaten); nothing
 // while the manager does not exist. Every command that changes layers or
@@ -53,4 +52,4 @@ void ebenenmanagerlesedaten();
 
 // Shows the layer manager at its stored placement (modeless), or hides it
 // when it is shown: the command Ebenen > "&Ebenenmanager...".
-void ebenenmanagerumschalten(TFenster &fenster);
+void ebenenmanagerumschalten();

@@ -28,7 +28,7 @@
 #include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "shell/ebenen/ebenendialoge.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -117,19 +117,9 @@ void ebenenmanagermassstabzeigen()
         m->Label3->setText(text);
 }
 
-namespace {
-
-// The command-state refresh keeps the shown manager's scale label in step.
-const bool massstabangemeldet = [] {
-    auffrischunganmelden([](TFenster &) { ebenenmanagermassstabzeigen(); });
-    return true;
-}();
-
-} // namespace
-
 QWidget *ebenenmanagererzeugen()
 {
-    manager = new TEbenenmanager(Fenster);
+    manager = new TEbenenmanager(raumfenster().hauptfenster());
     return manager.data();
 }
 
@@ -289,8 +279,7 @@ void TEbenenmanager::FormShow()
 
 void TEbenenmanager::FormClose()
 {
-    if (Fenster)
-        Fenster->komponentemarkieren(QStringLiteral("Ebenenmanager1"), false);
+    raumfenster().komponentemarkieren(QStringLiteral("Ebenenmanager1"), false);
     const QString pfad = registrierungspfad();
     if (pfad.isEmpty())
         return;
@@ -650,8 +639,7 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
         meldewege().ebenenlisten->planteilaktivierenklick(static_cast<uint8_t>(p));
         meldewege().ebenenlisten->ebenenlistefuellen();
         meldewege().ebenenlisten->unterebenenlistefuellen();
-        if (Fenster)
-            Fenster->fixstatus();
+        raumfenster().befehlsstandauffrischen();
         lesedaten();
         zeichnungneu();
         return;
@@ -669,31 +657,29 @@ void TEbenenmanager::zelleklick(int zeile, int spalte)
     }
     if (spalte == schutz && ebene) {
         g.planteilgeschuetzt[p] = g.planteilgeschuetzt[p] ? 0 : 1;
-        if (Fenster)
-            Fenster->fixstatus();
+        raumfenster().befehlsstandauffrischen();
         lesedaten();
         return;
     }
     if (spalte == schutz && !ebene && !g.planteilgeschuetzt[p]) {
         uint8_t &f = g.foliegeschuetzt[folienindex(p, s)];
         f = f ? 0 : 1;
-        if (Fenster)
-            Fenster->fixstatus();
+        raumfenster().befehlsstandauffrischen();
         lesedaten();
         return;
     }
-    if (spalte == dialog && Fenster) {
+    if (spalte == dialog && raumfenster().hauptfenster()) {
         {
             const Leihgabe altplanteil(g.aktiverplanteil, static_cast<uint8_t>(p));
             const Leihgabe altfolie(g.aktivefolie);
             if (ebene) {
-                ebeneneigenschaftenbearbeiten(*Fenster);
+                ebeneneigenschaftenbearbeiten();
             } else {
                 g.aktivefolie = static_cast<uint8_t>(s);
-                unterebeneneigenschaftenbearbeiten(*Fenster);
+                unterebeneneigenschaftenbearbeiten();
             }
         }
-        Fenster->fixstatus();
+        raumfenster().befehlsstandauffrischen();
         meldewege().ebenenlisten->ebenenlistefuellen();
         meldewege().ebenenlisten->unterebenenlistefuellen();
         lesedaten();
@@ -738,15 +724,15 @@ void TEbenenmanager::alleklappen(uint8_t wert)
 
 void TEbenenmanager::Button1Click()
 {
-    if (Fenster)
-        neueebeneanlegen(*Fenster);
+    if (raumfenster().hauptfenster())
+        neueebeneanlegen();
     lesedaten();
 }
 
 void TEbenenmanager::Button2Click()
 {
-    if (Fenster)
-        neueunterebeneanlegen(*Fenster);
+    if (raumfenster().hauptfenster())
+        neueunterebeneanlegen();
     lesedaten();
 }
 

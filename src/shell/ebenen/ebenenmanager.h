@@ -14,7 +14,6 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
-class TFenster;
 
 class TEbenenmanager : public QWidget
 {

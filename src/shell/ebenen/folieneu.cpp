@@ -15,14 +15,8 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "layers/ebenennamen.h"
 #include "platform/hilfe.h"
-#include "shell/fenster/fenster.h"
 
 namespace {
-
-const bool formenangemeldet = [] {
-    foliendialogeanmelden();
-    return true;
-}();
 
 bool aktivesplanteil() { return global.aktiverplanteil >= 1 && global.aktiverplanteil <= planteilmaximum; }
 
@@ -129,9 +123,3 @@ void Tfolieneu1::Button1Click()
 }
 
 void Tfolieneu1::Button3Click() { hilfethemazeigen(508); }
-
-void foliendialogeanmelden()
-{
-    bedarfsformanmelden("folieneu", [](QWidget *eltern) -> QWidget * { return new Tfolieneu(eltern); });
-    bedarfsformanmelden("folieneu1", [](QWidget *eltern) -> QWidget * { return new Tfolieneu1(eltern); });
-}

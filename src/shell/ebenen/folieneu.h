@@ -38,5 +38,3 @@ public:
     void Button1Click() override;
     void Button3Click() override;
 };
-
-void foliendialogeanmelden();

@@ -7,67 +7,50 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "platform/formlauf.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/ebenen/darstellung.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 
 namespace {
 
-template <class F> QWidget *bedarfsdialog(QWidget *eltern)
+template <class D> D *bereitgestellt(const char *name)
 {
-    return new F(eltern);
-}
-
-// The on-demand forms of this unit, registered under their lower-case names.
-struct Formanmeldung
-{
-    Formanmeldung()
-    {
-        bedarfsformanmelden("fangendialog", &bedarfsdialog<TFangendialog>);
-        bedarfsformanmelden("rasterdialog", &bedarfsdialog<TRasterdialog>);
-        bedarfsformanmelden("darstellung", &bedarfsdialog<TDarstellung>);
-        bedarfsformanmelden("zeichnungsstatistik", &bedarfsdialog<TZeichnungsstatistik>);
-    }
-};
-const Formanmeldung formanmeldung;
-
-template <class D> D *bereitgestellt(TFenster &f, const char *name)
-{
-    if (!formularbereitstellen(f, QString::fromLatin1(name)))
+    if (!raumfenster().formbereitstellen(QString::fromLatin1(name)))
         return nullptr;
-    return dynamic_cast<D *>(f.bedarfsformular());
+    return dynamic_cast<D *>(raumfenster().bedarfsform());
 }
 
-template <int N> void stuecklistewahl(TFenster &f)
+template <int N> void stuecklistewahl()
 {
-    Stckliste11Click(f, N);
+    Stckliste11Click(N);
 }
 
 } // namespace
 
-void Fangen2Click(TFenster &f)
+void Fangen2Click()
 {
-    auto *dialog = bereitgestellt<TFangendialog>(f, "fangendialog");
+    auto *dialog = bereitgestellt<TFangendialog>("fangendialog");
     if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
         return;
     // The snap buttons work only with snapping on and a scope ticked.
     meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
 }
 
-void Raster2Click(TFenster &f)
+void Raster2Click()
 {
-    auto *dialog = bereitgestellt<TRasterdialog>(f, "rasterdialog");
+    auto *dialog = bereitgestellt<TRasterdialog>("rasterdialog");
     if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
         return;
     if (global.rastersichtbar)
-        f.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     meldewege().ansichtsknoepfe->ansichtsschalteranzeigen();
 }
 
-void Auswahl2Click(TFenster &f)
+void Auswahl2Click()
 {
     auto *dialog = dynamic_cast<TAuswahldialog *>(formsuchen(QStringLiteral("Auswahldialog")));
     // The scope buttons follow the switches at the command-state refresh.
@@ -75,17 +58,17 @@ void Auswahl2Click(TFenster &f)
         formausfuehren(*dialog);
 }
 
-void Darstellung1Click(TFenster &f)
+void Darstellung1Click()
 {
-    auto *dialog = bereitgestellt<TDarstellung>(f, "darstellung");
+    auto *dialog = bereitgestellt<TDarstellung>("darstellung");
     if (!dialog || formausfuehren(*dialog) != QDialog::Accepted)
         return;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void Zeichnungsstatistik1Click(TFenster &f)
+void Zeichnungsstatistik1Click()
 {
-    if (auto *dialog = bereitgestellt<TZeichnungsstatistik>(f, "zeichnungsstatistik"))
+    if (auto *dialog = bereitgestellt<TZeichnungsstatistik>("zeichnungsstatistik"))
         formausfuehren(*dialog);
 }
 

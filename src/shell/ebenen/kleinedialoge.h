@@ -3,11 +3,9 @@
 // statistics, the parts list and the kernel debugger; and their menu rows.
 #pragma once
 
-class TFenster;
-
-void Fangen2Click(TFenster &fenster);
-void Raster2Click(TFenster &fenster);
-void Auswahl2Click(TFenster &fenster);
-void Darstellung1Click(TFenster &fenster);
-void Zeichnungsstatistik1Click(TFenster &fenster);
+void Fangen2Click();
+void Raster2Click();
+void Auswahl2Click();
+void Darstellung1Click();
+void Zeichnungsstatistik1Click();
 

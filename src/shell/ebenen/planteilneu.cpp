@@ -28,14 +28,8 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "layers/ebenennamen.h"
-#include "shell/fenster/fenster.h"
 
 namespace {
-
-const bool formenangemeldet = [] {
-    planteildialogeanmelden();
-    return true;
-}();
 
 const char *const massstabnamen[12] = {"RadioButton5", "RadioButton6",  "RadioButton1",  "RadioButton14",
                                        "RadioButton2", "RadioButton13", "RadioButton3",  "RadioButton8",
@@ -436,9 +430,3 @@ void Tplanteilneu1::Button1Click()
 }
 
 void Tplanteilneu1::Button3Click() { hilfethemazeigen(519); }
-
-void planteildialogeanmelden()
-{
-    bedarfsformanmelden("planteilneu", [](QWidget *eltern) -> QWidget * { return new Tplanteilneu(eltern); });
-    bedarfsformanmelden("planteilneu1", [](QWidget *eltern) -> QWidget * { return new Tplanteilneu1(eltern); });
-}

@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TFSpinEdit;
-class TFenster;
 
 class Tplanteilneu : public QDialog
 {
@@ -81,6 +80,3 @@ public:
 private:
     double altermassstab_ = 0.0;
 };
-
-// Registers "planteilneu" and "planteilneu1" as on-demand forms.
-void planteildialogeanmelden();

@@ -14,15 +14,10 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektfarben.h"
 #include "platform/hilfe.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
-
-const bool formenangemeldet = [] {
-    bedarfsformanmelden("planteile", [](QWidget *eltern) -> QWidget * { return new TPlanteile(eltern); });
-    bedarfsformanmelden("folien", [](QWidget *eltern) -> QWidget * { return new TFolien(eltern); });
-    return true;
-}();
 
 template <class W> W *benannt(W *w, const char *name)
 {
@@ -83,9 +78,9 @@ TPlanteile::TPlanteile(QWidget *besitzer, bool folien) : QDialog(besitzer)
     connect(Button3, &QPushButton::clicked, this, [folien] { hilfethemazeigen(folien ? 509 : 520); });
 }
 
-TFenster *TPlanteile::fenster() const
+bool TPlanteile::imhauptfenster() const
 {
-    return qobject_cast<TFenster *>(parentWidget());
+    return parentWidget() && parentWidget() == raumfenster().hauptfenster();
 }
 
 void TPlanteile::RadioButton1Click()
@@ -144,9 +139,9 @@ void TPlanteile::Button1Click()
     global.inaktivgrau = objektfarben.grauplanteile;
     zeichenhilfeneinstellungen.inaktivgraudrucken = objektfarben.grauplanteildruck;
     accept();
-    if (TFenster *f = fenster()) {
+    if (imhauptfenster()) {
         global.teilbild = 0;
-        f->ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
         meldewege().eingabepanel->werkzeugpanelsauffrischen();
     }
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
@@ -194,9 +189,9 @@ void TFolien::Button1Click()
     zeichenhilfeneinstellungen.inaktivunterebenengrau = objektfarben.graufolien;
     zeichenhilfeneinstellungen.inaktivunterebenengraudrucken = objektfarben.graufoliedruck;
     accept();
-    if (TFenster *f = fenster()) {
+    if (imhauptfenster()) {
         global.teilbild = 0;
-        f->ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     }
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }

@@ -10,7 +10,6 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class TFenster;
 
 class TPlanteile : public QDialog
 {
@@ -43,7 +42,8 @@ protected:
     // buttons with the mode and the check boxes with the grey switches.
     void anzeigen(const QStringList &namen, const QList<bool> &gewaehlt, uint8_t modus, bool grau, bool graudruck);
     uint8_t gewaehltermodus() const;
-    TFenster *fenster() const;
+    // Whether the dialog belongs to the main window (only then OK redraws it).
+    bool imhauptfenster() const;
 };
 
 class TFolien : public TPlanteile

@@ -19,7 +19,6 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 
 namespace {
@@ -213,7 +212,7 @@ TStueckliste *stuecklistenfenster()
 
 } // namespace
 
-void Stckliste1Click(TFenster &)
+void Stckliste1Click()
 {
     TStueckliste *liste = stuecklistenfenster();
     if (!liste)
@@ -226,10 +225,10 @@ void Stckliste1Click(TFenster &)
     liste->activateWindow();
 }
 
-void Stckliste11Click(TFenster &fenster, int wahl)
+void Stckliste11Click(int wahl)
 {
     stuecklistenzustand.stuecklistenwahl = wahl;
-    Stckliste1Click(fenster);
+    Stckliste1Click();
     TStueckliste *liste = stuecklistenfenster();
     if (!liste)
         return;

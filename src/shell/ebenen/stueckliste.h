@@ -15,7 +15,6 @@ class QCheckBox;
 class QComboBox;
 class QStatusBar;
 class QTableWidget;
-class TFenster;
 
 class TStueckliste : public QMainWindow
 {
@@ -59,6 +58,6 @@ private:
 
 // The main window's "Stückliste...": shows the window, restores it from a
 // minimised state and brings it to the front.
-void Stckliste1Click(TFenster &fenster);
+void Stckliste1Click();
 // Ctrl+1 .. Ctrl+9: the list of that number, then as above.
-void Stckliste11Click(TFenster &fenster, int wahl);
+void Stckliste11Click(int wahl);

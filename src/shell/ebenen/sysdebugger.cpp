@@ -26,7 +26,8 @@
 #include "kernel/speicher/undo.h"
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 
 QString debuggerzeile(int32_t i, int32_t tiefe)
@@ -196,7 +197,8 @@ void Tsysdebugger::Button3Click()
 
 void Tsysdebugger::Button4Click()
 {
-    if (!fenster)
+    // The drawing moved is shown in the main window: nothing without one.
+    if (!raumfenster().hauptfenster())
         return;
     meldewege().werkzeugstart->clr();
     allesauswaehlen();
@@ -208,7 +210,7 @@ void Tsysdebugger::Button4Click()
     auswahlverschieben(global.blattx - global.auswahlxmin, (global.blatty + global.blatthoehe) - global.auswahlymax);
     speicher.geaendert = 1;
     auswahlauswerten();
-    fenster->ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 void Tsysdebugger::FormClose()
@@ -240,13 +242,12 @@ void Tsysdebugger::changeEvent(QEvent *ereignis)
         FormActivate();
 }
 
-void Debugger1Click(TFenster &fenster)
+void Debugger1Click()
 {
-    formularbereitstellen(fenster, QStringLiteral("sysdebugger"));
+    raumfenster().formbereitstellen(QStringLiteral("sysdebugger"));
     auto *debugger = dynamic_cast<Tsysdebugger *>(formsuchen(QStringLiteral("sysdebugger")));
     if (!debugger)
         return;
-    debugger->fenster = &fenster;
     debugger->show();
     debugger->raise();
 }

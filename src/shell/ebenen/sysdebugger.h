@@ -14,7 +14,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
-class TFenster;
 
 // The list line of one entry at the given group depth.
 QString debuggerzeile(int32_t position, int32_t tiefe);
@@ -38,8 +37,6 @@ public:
     QCheckBox *CheckBox5;             // "Nur Gruppen"
     QTimer *debuggertimer;            // 50 ms while automatic updating is on
 
-    TFenster *fenster = nullptr;
-
     void FormShow();
     void FormActivate();
     void CheckBox1Click();
@@ -59,4 +56,4 @@ protected:
 
 // The hidden menu item "Debugger" (Ctrl+Shift+F7): frees the current
 // on-demand form and shows the debugger without waiting for it.
-void Debugger1Click(TFenster &fenster);
+void Debugger1Click();

@@ -220,7 +220,7 @@ void Fensteroberflaeche::werkzeugpanelsauffrischen()
     initabstandpanel2();
     initfasenpanel();
     initabrundenpanel();
-    archi_init(*fenster_);
+    archi_init();
 }
 
 void Fensteroberflaeche::werkzeugpanelsneumalen()

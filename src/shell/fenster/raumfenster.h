@@ -51,7 +51,7 @@ public:
     // The same for a routine that also runs without a window: null then.
     virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
 
-    // Runs the command registered for the menu bar row of that name; nothing when none is.
+    // Runs the menu bar's command of that name as its row's owner does (nothing when none).
     virtual void befehlausfuehren(const char * /*name*/) {}
 };
 

@@ -124,8 +124,8 @@ const std::vector<Gruppenknopf> &gruppenknoepfe()
          [] { werkzeugoptionen.bemassungsmerker = 0; }, nullptr,
          "l3,14,21,14 l3,10,3,18 l21,10,21,18 p6,11,3,14,6,17 p18,11,21,14,18,17"},
         {"Toolbutton76", "Architekturfunktionen", 1700, "Architekturpanel", &TGlobal::letztearchitekturfunktion, 701,
-         false, [] { architekturvorstart(*Fenster); }, [] { architekturnachstart(*Fenster); },
-         "Fg3,21,3,3,21,3,21,8,8,8,8,21", [] { architekturnachwechsel(*Fenster); }},
+         false, [] { architekturvorstart(); }, [] { architekturnachstart(); },
+         "Fg3,21,3,3,21,3,21,8,8,8,8,21", [] { architekturnachwechsel(); }},
         {"SpeedButton96", "Ingenieur-Funktionen", 0, "Ing1panel", nullptr, 0, false, nullptr, nullptr,
          "l3,20,21,20 l5,20,12,6 l19,20,12,6 l8,14,16,14"},
     };

@@ -40,9 +40,6 @@ namespace {
 
 using K = Knopfstart;
 
-// The architecture room's part of its buttons' start (that room still takes the window).
-void architekturnachstarten() { architekturnachstart(*Fenster); }
-
 int bildindex(const char *knopf)
 {
     const auto *k = raumfenster().komponente<QToolButton>(QString::fromLatin1(knopf));
@@ -587,26 +584,26 @@ const std::vector<Werkzeugpanel> &panele()
          {"ComboBox14", "ComboBox16", "ComboBox17", "ComboBox19", "ComboBox22", "RadioGroup1", "Wandfuellung", "Richtmas"},
          {
              {.name = "ToolButton135", .hinweis = "Einzelne Wand", .tag = 1700, .werkzeuge = {701},
-              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstarten,
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
               .bild = "Fg3,9,21,9,21,15,3,15"},
              {.name = "ToolButton148", .hinweis = "Wandzug", .tag = 1700, .werkzeuge = {702},
-              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstarten,
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
               .bild = "Fg3,21,3,3,21,3,21,7,7,7,7,21"},
              {.name = "ToolButton153", .hinweis = "Wandschlitz", .tag = 1700, .werkzeuge = {703},
-              .nachstart = architekturnachstarten, .bild = "Fg3,8,10,8,10,11,14,11,14,8,21,8,21,16,3,16"},
+              .nachstart = architekturnachstart, .bild = "Fg3,8,10,8,10,11,14,11,14,8,21,8,21,16,3,16"},
              {.name = "ToolButton157", .hinweis = "Wandnische", .tag = 1700, .werkzeuge = {703},
-              .nachstart = architekturnachstarten, .bild = "Fg3,8,9,8,9,13,15,13,15,8,21,8,21,16,3,16"},
+              .nachstart = architekturnachstart, .bild = "Fg3,8,9,8,9,13,15,13,15,8,21,8,21,16,3,16"},
              {.name = "ToolButton168", .hinweis = "Tür links angeschlagen", .tag = 1700, .werkzeuge = {704},
               .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [] { wandwerkzeug.tueranschlag = 0; },
-              .nachstart = architekturnachstarten, .bild = "l2,16,6,16 l18,16,22,16 l6,16,6,4 a6,16,12,0,90"},
+              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l6,16,6,4 a6,16,12,0,90"},
              {.name = "ToolButton170", .hinweis = "Tür rechts angeschlagen", .tag = 1700, .werkzeuge = {704},
               .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [] { wandwerkzeug.tueranschlag = 1; },
-              .nachstart = architekturnachstarten, .bild = "l2,16,6,16 l18,16,22,16 l18,16,18,4 a18,16,12,90,90"},
+              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l18,16,18,4 a18,16,12,90,90"},
              {.name = "ToolButton171", .hinweis = "Fenster", .tag = 1700, .werkzeuge = {705},
-              .zeigen = {"ComboBox17", "ComboBox19"}, .nachstart = architekturnachstarten,
+              .zeigen = {"ComboBox17", "ComboBox19"}, .nachstart = architekturnachstart,
               .bild = "r2,9,20,6 l5,11,19,11 l5,13,19,13"},
              {.name = "ToolButton186", .hinweis = "Dämmung", .tag = 1700, .werkzeuge = {706},
-              .zeigen = {"ComboBox14", "ComboBox22"}, .nachstart = architekturnachstarten,
+              .zeigen = {"ComboBox14", "ComboBox22"}, .nachstart = architekturnachstart,
               .bild = "l2,7,22,7 l2,17,22,17 s2,7,5,17,8,7,11,17,14,7,17,17,20,7,22,12"},
          }},
         {"Ing1panel", "ToolBar_ing", nullptr, {}, {}},
@@ -812,7 +809,7 @@ void werkzeugpaletteanlegen()
         k->setProperty("ImageIndex", 23);
 
     werkzeugoptionenanlegen();
-    architekturpanelanlegen(*Fenster);
+    architekturpanelanlegen();
     transformpaneleanlegen();
     gruppenknoepfeanlegen();
 }
