@@ -310,6 +310,9 @@ public:
     // Whether the X or Y field of the first point has the focus: the typing
     // preview of the first point is then drawn wherever the pointer is.
     virtual bool ersterpunktfeldfokus() { return false; }
+    // The focus leaves the window's hidden field: the panel's last usable x
+    // field takes it, so that typed values go into the panel.
+    virtual void letztesxfeldfokussieren() {}
 };
 
 // The text tool bar.

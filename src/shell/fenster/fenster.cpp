@@ -291,7 +291,6 @@ void TFenster::anmelden()
     meldewege().undo = oberflaeche_;
     meldewege().auswahl = oberflaeche_;
     meldewege().fenster = oberflaeche_;
-    meldewege().eingabepanel = oberflaeche_;
     meldewege().zeichnung = ansicht_;
     meldewege().fragen = oberflaeche_;
     meldewege().plandatei = oberflaeche_;

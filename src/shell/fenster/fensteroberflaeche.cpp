@@ -27,17 +27,14 @@
 #include "shell/bilder/bitmapbefehle.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/austausch/importbefehle.h"
 #include "shell/fenster/konstrdienste.h"
-#include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/statuszeile.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "tools/pfeilgriffe.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "tools/auswahlvorschau.h"
@@ -212,54 +209,6 @@ void Fensteroberflaeche::hauptfensterschliessen()
 void Fensteroberflaeche::statusanzeigesetzen()
 {
     ::statusanzeigesetzen();
-}
-
-void Fensteroberflaeche::werkzeugpanelsauffrischen()
-{
-    initabstandpanel();
-    initabstandpanel2();
-    initfasenpanel();
-    initabrundenpanel();
-    archi_init();
-}
-
-void Fensteroberflaeche::werkzeugpanelsneumalen()
-{
-    refreshpanels();
-}
-
-void Fensteroberflaeche::eingabepanelbeschriften()
-{
-    if (eingabepanelsichtbar())
-        koordinateneingabe()->eingabepanelbeschriften();
-}
-
-bool Fensteroberflaeche::eingabepanelsichtbar()
-{
-    const Koordinateneingabe *panel = koordinateneingabe();
-    return panel && !panel->isHidden();
-}
-
-bool Fensteroberflaeche::eingabefeldsichtbar(int schritt)
-{
-    if (!eingabepanelsichtbar())
-        return false;
-    const QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt);
-    return feld && feld->isVisibleTo(koordinateneingabe()) && feld->parentWidget()->isVisibleTo(koordinateneingabe());
-}
-
-void Fensteroberflaeche::eingabefeldfokussieren(int schritt)
-{
-    if (!eingabepanelsichtbar())
-        return;
-    if (QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt))
-        feld->setFocus(Qt::OtherFocusReason);
-}
-
-bool Fensteroberflaeche::ersterpunktfeldfokus()
-{
-    const Koordinateneingabe *panel = koordinateneingabe();
-    return panel && (panel->x1eingabe->hasFocus() || panel->y1eingabe->hasFocus());
 }
 
 void Fensteroberflaeche::hauptbefehlesperren(bool gesperrt)

@@ -14,7 +14,6 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Undoschalter,
                            public Auswahlfunktionen,
                            public Fensterbefehle,
-                           public Eingabepanel,
                            public Rueckfragen,
                            public Plandateidienste
 {
@@ -57,14 +56,6 @@ public:
     // Fortschrittsanzeige: the status-line readout
     void statusanzeigesetzen() override;
 
-    // Eingabepanel: the coordinate entry panel, the tools' option panels
-    void eingabepanelbeschriften() override;
-    void werkzeugpanelsauffrischen() override;
-    void werkzeugpanelsneumalen() override;
-    bool eingabepanelsichtbar() override;
-    bool eingabefeldsichtbar(int schritt) override;
-    void eingabefeldfokussieren(int schritt) override;
-    bool ersterpunktfeldfokus() override;
 
     // Rueckfragen
     int ladenabbruchfragen() override;

@@ -32,6 +32,9 @@
 //     panels, after the variant groups and before the controls placed by
 //     them: fill controls 100, pen and style boxes 110, the line ends
 //     of new lines 120 (stile).
+//   Raumphase::werkzeugpanels, when the panels that show lengths in the
+//     active layer's unit take unit and values again: distance, chamfer and
+//     fillet panels 100 (werkzeuge), the architecture panel 200 (bauen).
 //   Raumphase::startwerte, inside the start stages, rank = stage × 100:
 //     the autosave clock 700 (dateien), the autostart menu 900 (makro).
 //   Raumphase::ersteinrichtung, in stage 3 when this start made the data
@@ -66,6 +69,7 @@ enum class Raumphase
     anmelden,
     abmelden,
     werkzeugoptionen,
+    werkzeugpanels,
     startwerte,
     ersteinrichtung,
     initialisierung,

@@ -14,7 +14,6 @@
 #include "files/zeichenhilfeneinstellungen.h"
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
-#include "shell/werkzeuge/koordinateneingabe.h"
 #include "shell/fenster/shellzustand.h"
 
 Statusanzeigebildner statusanzeigebildner;
@@ -167,20 +166,10 @@ void TFenster::dummyChange()
 void TFenster::dummyExit()
 {
     try {
-        const Koordinateneingabe *panel = koordinateneingabe();
         const QWidget *aktiv = QApplication::focusWidget();
-        if (!panel || panel->isHidden() || !aktiv || aktiv->window() != this)
+        if (!aktiv || aktiv->window() != this)
             return;
-        // The last usable x field of the entry panel takes the focus, so that
-        // typed values go into the panel.
-        QLineEdit *ziel = nullptr;
-        const std::pair<QLineEdit *, QGroupBox *> felder[] = {
-            {panel->x1eingabe, panel->GroupBox1}, {panel->x2eingabe, panel->GroupBox2}, {panel->x3eingabe, panel->GroupBox3}};
-        for (const auto &[feld, gruppe] : felder)
-            if (feld->isEnabled() && feld->isVisibleTo(this) && gruppe->isVisibleTo(this))
-                ziel = feld;
-        if (ziel)
-            ziel->setFocus(Qt::OtherFocusReason);
+        meldewege().eingabepanel->letztesxfeldfokussieren();
     } catch (...) {
         // The focus stays where it went.
     }

@@ -4,6 +4,8 @@
 #include "shell/fenster/menues.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "kernel/speicher/meldewege.h"
@@ -34,9 +36,74 @@ public:
 
 Werkzeugstartdienste werkzeugstartdienste;
 
+// The registry's coordinate-entry slot: the entry panel and the tools'
+// option panels.
+class Eingabeseite : public Eingabepanel
+{
+public:
+    void werkzeugpanelsauffrischen() override { raumschritteausfuehren(Raumphase::werkzeugpanels, 0, 1000); }
+    void werkzeugpanelsneumalen() override { refreshpanels(); }
+    void eingabepanelbeschriften() override
+    {
+        if (eingabepanelsichtbar())
+            koordinateneingabe()->eingabepanelbeschriften();
+    }
+    bool eingabepanelsichtbar() override
+    {
+        const Koordinateneingabe *panel = koordinateneingabe();
+        return panel && !panel->isHidden();
+    }
+    bool eingabefeldsichtbar(int schritt) override
+    {
+        if (!eingabepanelsichtbar())
+            return false;
+        const Koordinateneingabe *panel = koordinateneingabe();
+        const QLineEdit *feld = panel->schrittfeld(schritt);
+        return feld && feld->isVisibleTo(panel) && feld->parentWidget()->isVisibleTo(panel);
+    }
+    void eingabefeldfokussieren(int schritt) override
+    {
+        if (!eingabepanelsichtbar())
+            return;
+        if (QLineEdit *feld = koordinateneingabe()->schrittfeld(schritt))
+            feld->setFocus(Qt::OtherFocusReason);
+    }
+    bool ersterpunktfeldfokus() override
+    {
+        const Koordinateneingabe *panel = koordinateneingabe();
+        return panel && (panel->x1eingabe->hasFocus() || panel->y1eingabe->hasFocus());
+    }
+    void letztesxfeldfokussieren() override
+    {
+        const Koordinateneingabe *panel = koordinateneingabe();
+        if (!panel || panel->isHidden())
+            return;
+        const QWidget *fenster = panel->window();
+        QLineEdit *ziel = nullptr;
+        const std::pair<QLineEdit *, QGroupBox *> felder[] = {
+            {panel->x1eingabe, panel->GroupBox1}, {panel->x2eingabe, panel->GroupBox2}, {panel->x3eingabe, panel->GroupBox3}};
+        for (const auto &[feld, gruppe] : felder)
+            if (feld->isEnabled() && feld->isVisibleTo(fenster) && gruppe->isVisibleTo(fenster))
+                ziel = feld;
+        if (ziel)
+            ziel->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+Eingabeseite eingabeseite;
+
 void werkzeugstartanmelden()
 {
     meldewege().werkzeugstart = &werkzeugstartdienste;
+    meldewege().eingabepanel = &eingabeseite;
+}
+
+void werkzeugpanelsauffrischen()
+{
+    initabstandpanel();
+    initabstandpanel2();
+    initfasenpanel();
+    initabrundenpanel();
 }
 
 // The canvas input of the window (installed in its surface at its making).
@@ -117,6 +184,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},
     {Raumphase::anmelden, 220, &werkzeugstartanmelden},
+    {Raumphase::werkzeugpanels, 100, &werkzeugpanelsauffrischen},
     {Raumphase::anmelden, 230, &werkzeugknoepfeanmelden},
     {Raumphase::anmelden, 400, &eingabezeitgeberstarten},
     {Raumphase::abmelden, 400, &eingabezeitgeberanhalten},
