@@ -109,7 +109,7 @@ protected:
     {
         Meldungsskript meldungen;
         Dateiwahlskript dateien({{name}});
-        rasterbildspeichern(*fenster);
+        rasterbildspeichern();
         return meldungen.texte();
     }
 };
@@ -375,7 +375,7 @@ TEST_F(Bildausgabe, ExportAlsVektorbildUndPlan)
         SCOPED_TRACE(fall.eingabe);
         Meldungsskript meldungen;
         Dateiwahlskript dateien({{pfad(fall.eingabe), fall.filter}});
-        exportschreiben(*fenster, 1);
+        exportschreiben(1);
         EXPECT_TRUE(meldungen.texte().isEmpty());
         ASSERT_TRUE(QFile::exists(pfad(fall.datei)));
         // The drawing keeps its own name and stays modified.

@@ -135,9 +135,9 @@ protected:
             return dialog.result();
         }};
         if (speicher.objekttyp[p] == 38)
-            metafileinfozeigen(*fenster);
+            metafileinfozeigen();
         else
-            bitmapinfozeigen(*fenster);
+            bitmapinfozeigen();
         EXPECT_TRUE(beantwortet);
         EXPECT_EQ(global.infodialogaktiv, 0);
         EXPECT_EQ(speicher.auswahlvorhanden, 0) << "nothing stays selected";
@@ -175,7 +175,7 @@ TEST_F(Bildinfo, WerkzeugUndKontextmenueOeffnenDenDialog)
         {"Kontextmenü", true,
          [this](int32_t p) {
              global.gewaehltesobjekt = p;
-             Information1Click(*fenster);
+             Information1Click();
          },
          "Metafileinformation"},
     };

@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("bilddialog")));
         dialog = dynamic_cast<TBilddialog *>(fenster->bedarfsformular());
         ASSERT_NE(dialog, nullptr);
-        dialog->fenster = fenster.get();
+        dialog->imfenster = true;
     }
 };
 
@@ -177,7 +177,7 @@ TEST_F(Bildspeichern, OkSpeichertEinstellungenUndDatei)
     ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("bilddialog")));
     auto *neu = dynamic_cast<TBilddialog *>(fenster->bedarfsformular());
     ASSERT_NE(neu, nullptr);
-    neu->fenster = fenster.get();
+    neu->imfenster = true;
     neu->FormShow();
     EXPECT_TRUE(neu->RadioButton[2]->isChecked());
     EXPECT_EQ(neu->ComboBox1->currentIndex(), 2);

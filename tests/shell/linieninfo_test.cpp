@@ -548,7 +548,7 @@ TEST_F(Objektinfodialog, MarkerpunkteAendertNurAusgewaehlteMarker)
     // Nothing chosen: nothing changes and no step is taken.
     {
         Formskript skript{Formskript::klicken(QStringLiteral("BitBtn1"))};
-        Marker1Click(*fenster);
+        Marker1Click();
     }
     EXPECT_EQ(speicher.undoschritt, schritt);
 
@@ -563,7 +563,7 @@ TEST_F(Objektinfodialog, MarkerpunkteAendertNurAusgewaehlteMarker)
             d.BitBtn1->click();
             return d.result();
         }};
-        Marker1Click(*fenster);
+        Marker1Click();
     }
     EXPECT_EQ(speicher.undoschritt, schritt + 1);
     struct Soll
@@ -609,11 +609,11 @@ TEST_F(Objektinfodialog, HilfeNachDialogart)
         recordlesen<tliniendaten>(e)->linienstil = f.stil;
         Formskript skript{hilfeklicken};
         global.gewaehltesobjekt = e;
-        Information1Click(*fenster);
+        Information1Click();
     }
     {
         Formskript skript{hilfeklicken};
-        Marker1Click(*fenster); // the change mode
+        Marker1Click(); // the change mode
     }
     EXPECT_EQ(hilfe.nummern(), (std::vector<int>{516, 537, 550, 551, 551, 548}));
 }
@@ -745,7 +745,7 @@ TEST_F(Objektinfodialog, DieEigenenArtenOeffnenIhreDialoge)
             return int(QDialog::Rejected);
         }};
         global.gewaehltesobjekt = e;
-        Information1Click(*fenster);
+        Information1Click();
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
     // Texts and comments open in the flow-text editor (the text tools' tests).

@@ -73,7 +73,7 @@ TEST_F(Programmstart, DieFormenDerTabelleEntstehenBeimStart)
     EXPECT_EQ(formsuchen(QStringLiteral("Makroeditor")), &makroeditor(hauptform));
     EXPECT_EQ(formsuchen(QStringLiteral("Dateneingabe")), Dateneingabe);
     EXPECT_EQ(formsuchen(QStringLiteral("Bitmapstatus")), Bitmapstatus);
-    EXPECT_EQ(formsuchen(QStringLiteral("Verlaufinformation")), &verlaufinformation(*Fenster));
+    EXPECT_EQ(formsuchen(QStringLiteral("Verlaufinformation")), &verlaufinformation());
     EXPECT_TRUE(dynamic_cast<Timportformat *>(formsuchen(QStringLiteral("importformat"))));
     EXPECT_TRUE(dynamic_cast<Tpdfimport *>(formsuchen(QStringLiteral("pdfimport"))));
     EXPECT_TRUE(dynamic_cast<QDialog *>(formsuchen(QStringLiteral("DWG2007Dialog"))));

@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -41,6 +44,8 @@
 #include "platform/standarddialoge.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
+#include "shell/fenster/statuszeile.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -227,10 +232,10 @@ TEST_F(Symbolkatalog, ZeigtDieSymboleSeinesOrdnersMitVorschauUndNenntBeschaedigt
         EXPECT_TRUE(gezeichnet || liste()->item(i)->text() == detail);
     }
     // A reload names the same damaged file no more; once it changes, again.
-    refreshkatalog(*fenster);
+    refreshkatalog();
     EXPECT_EQ(meldungen.texte().size(), 1);
     datei(QStringLiteral("Kaputt.ZES"), QByteArray("\x0dZeravin900Sym\x01\x00\x00", 18));
-    refreshkatalog(*fenster);
+    refreshkatalog();
     EXPECT_EQ(meldungen.texte().size(), 2);
     ausloesen("Symbolmanager1");
     EXPECT_TRUE(panel()->isHidden());
@@ -602,6 +607,30 @@ TEST_F(Symbolkatalog, KatalogIstNachDemNeustartWiederDaWennErGezeigtWar)
     }
     EXPECT_TRUE(panel()->isHidden());
     EXPECT_FALSE(fenster->befehl(QStringLiteral("Symbolmanager1"))->isChecked());
+}
+
+TEST_F(Symbolkatalog, MauszeigerUeberDemPanelWirktWieUeberDerStatuszeile)
+{
+    katalogzeigen();
+    const auto bewegen = [this] {
+        QMouseEvent ereignis(QEvent::MouseMove, QPointF(3, 3), panel()->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel(), &ereignis);
+    };
+    fenster->Timer6->stop();
+    shell.oberflaecheaktuell = 0;
+    fenster->statusanzeige->setText(QStringLiteral("vorher"));
+    bewegen();
+    EXPECT_EQ(fenster->statusanzeige->text(), statuszeilenhinweis);
+    EXPECT_TRUE(fenster->Timer6->isActive());
+    EXPECT_EQ(shell.oberflaecheaktuell, 1);
+
+    // A running gauge keeps its text there too.
+    fenster->Fortschrittsanzeige->show();
+    fenster->statusanzeige->setText(QStringLiteral("Lade Zeichnung"));
+    bewegen();
+    EXPECT_EQ(fenster->statusanzeige->text(), QStringLiteral("Lade Zeichnung"));
+    fenster->Fortschrittsanzeige->hide();
 }
 
 // A fresh installation opens the catalogue on the bathroom symbols the

@@ -549,7 +549,7 @@ TEST_F(Textbearbeitung, KontextmenueUndInformationOeffnenDenEditor)
         EXPECT_EQ(skript.formen(), QStringList({"fTextEditor"}));
     }
     Formskript skript{Formskript::ergebnis(QDialog::Rejected)};
-    objektinfooeffnen(*fenster, Objektinfo::text);
+    objektinfooeffnen(Objektinfo::text);
     EXPECT_EQ(skript.formen(), QStringList({"fTextEditor"}));
 }
 
@@ -572,7 +572,7 @@ TEST_F(Textbearbeitung, KommentarMitEigenerUeberschrift)
         panelsichtbar = e.Panel2->isVisible();
     })};
     global.gewaehltesobjekt = kommentar;
-    objektinfooeffnen(*fenster, Objektinfo::kommentar);
+    objektinfooeffnen(Objektinfo::kommentar);
     EXPECT_EQ(gezeigt, QStringLiteral("Kommentar bearbeiten"));
     EXPECT_FALSE(panelsichtbar);
     EXPECT_EQ(editor->windowTitle(), titel);

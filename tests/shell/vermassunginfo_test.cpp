@@ -94,7 +94,7 @@ protected:
             beantwortet = true;
             return dialog.result();
         }};
-        vermassunginfozeigen(*fenster);
+        vermassunginfozeigen();
         EXPECT_TRUE(beantwortet);
         EXPECT_EQ(global.infodialogaktiv, 0);
         EXPECT_EQ(speicher.objektmarkiert[p], 0) << "nothing stays selected";

@@ -438,7 +438,7 @@ TEST_F(Zwischenablage, EinfuegepunktLegtFestWelcheEckeAmKlickpunktLiegt)
         SCOPED_TRACE(namen[fall.knopf]);
         for (size_t i = 0; i < knoepfe.size(); ++i)
             knoepfe[i]->setChecked(int(i) == fall.knopf);
-        EXPECT_EQ(einfuegepunkt(*fenster), fall.knopf + 1);
+        EXPECT_EQ(einfuegepunkt(), fall.knopf + 1);
         klickpunkt(400, 300);
         ausloesen("Einfgen1");
         EXPECT_DOUBLE_EQ(global.auswahlxmin, fall.xmin);

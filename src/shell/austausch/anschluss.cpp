@@ -42,11 +42,12 @@ const Menuebefehle kontextbefehle = {
 
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
-    {"TDWG2007Dialog", []() -> QWidget * { return dwg2007dialoganlegen(*Fenster); }},
+    {"TDWG2007Dialog", []() -> QWidget * { return dwg2007dialoganlegen(); }},
 };
 
-// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+// Its on-demand forms (shell/fenster/fenster.h, bedarfsformzeigen).
 const Bedarfsformanmeldung bedarfsform("dateikonverter", &bedarfsformerzeugen<TDateikonverter>);
+const Bedarfsformanmeldung bilddialog("bilddialog", &bedarfsformerzeugen<TBilddialog>);
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 500, &importablageanschliessen},

@@ -18,6 +18,7 @@
 #include "kernel/konstruktion/kurvenpunkte.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/dateiwahl.h"
 #include "platform/gifschreiber.h"
@@ -31,9 +32,8 @@
 #include "render/bildaufbau.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "exchange/bereichsvg.h"
-#include "shell/ansicht/zeichenflaeche.h"
 
 TBildausgabe bildausgabe;
 static Zustandsanmeldung bildausgabeanmeldung(bildausgabe);
@@ -106,14 +106,14 @@ QString ohneerstenpunkt(const QString &name)
 
 // The save dialog of the picture output with the filter; the name chosen,
 // empty when the user cancelled.
-QString bilddateiwaehlen(TFenster &fenster, const QString &filter)
+QString bilddateiwaehlen(const QString &filter)
 {
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("Als Bild oder fürs Web speichern");
     wahl.filter = filter;
     wahl.dateiname = bildausgabe.bilddateiname.isEmpty() ? QString() : ohneerstenpunkt(bildausgabe.bilddateiname);
     wahl.speichern = true;
-    const Dateiwahlergebnis ergebnis = dateiwaehlen(&fenster, wahl);
+    const Dateiwahlergebnis ergebnis = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     return ergebnis.gewaehlt ? ergebnis.dateiname : QString();
 }
 
@@ -243,13 +243,13 @@ bool bilddateischreiben(const QString &dateiname, const QByteArray &daten)
     return gut;
 }
 
-void rasterbildspeichern(TFenster &fenster)
+void rasterbildspeichern()
 {
     const Bildbeschaeftigt beschaeftigt;
     static const char *const filter[] = {"Windows-Bitmaps (*.bmp)|*.BMP", "GIF (*.gif)|*.gif", "JPEG (*.jpg)|*.jpg",
                                          "PNG (*.png)|*.PNG"};
     const uint8_t format = bildausgabe.bildexportformat < 4 ? bildausgabe.bildexportformat : 0;
-    QString name = bilddateiwaehlen(fenster, QString::fromLatin1(filter[format]));
+    QString name = bilddateiwaehlen(QString::fromLatin1(filter[format]));
     if (name.isEmpty())
         return;
     QString endung = bildformatendung(name);
@@ -260,9 +260,9 @@ void rasterbildspeichern(TFenster &fenster)
     }
     bildausgabe.bilddateiname = name;
 
-    fenster.wartecursor(true);
-    const int32_t breite = fenster.ansicht().Zeichenflaeche ? fenster.ansicht().Zeichenflaeche->width() : 0;
-    const int32_t hoehe = fenster.ansicht().Zeichenflaeche ? fenster.ansicht().Zeichenflaeche->height() : 0;
+    meldewege().fortschritt->wartecursor(true);
+    const QSize flaeche = meldewege().zeichnung->flaechengroesse();
+    const int32_t breite = flaeche.width(), hoehe = flaeche.height();
     bool gerendert = false;
     try {
         gerendert = exportbildrendern(breite, hoehe);
@@ -271,13 +271,13 @@ void rasterbildspeichern(TFenster &fenster)
     }
     if (!gerendert) {
         bildausgabe.bild = QImage();
-        fenster.wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
         meldungzeigen(speichermeldung, Meldungsart::Warnung, KnopfOk);
         return;
     }
     const QByteArray daten = bildkodieren(bildausgabe.bild, endung, bildausgabe.farbenindex,
                                           bildausgabe.qualitaetsindex, bildausgabe.transparent == 1);
-    fenster.wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     if (daten.isEmpty()) {
         meldungzeigen(speichermeldung, Meldungsart::Warnung, KnopfOk);
         return;
@@ -285,7 +285,7 @@ void rasterbildspeichern(TFenster &fenster)
     bilddateischreiben(name, daten);
 }
 
-void Bitmapexportieren1Click(TFenster &fenster)
+void Bitmapexportieren1Click()
 {
     eingabe.kontextmenuoffen = 0;
     const int32_t eintrag = global.gewaehltesobjekt;
@@ -299,7 +299,7 @@ void Bitmapexportieren1Click(TFenster &fenster)
         meldungzeigen(QStringLiteral("Das Bild kann nicht gelesen werden."), Meldungsart::Warnung, KnopfOk);
         return;
     }
-    QString name = bilddateiwaehlen(fenster, QStringLiteral("JPEG (*.jpg)|*.jpg"));
+    QString name = bilddateiwaehlen(QStringLiteral("JPEG (*.jpg)|*.jpg"));
     if (name.isEmpty())
         return;
     QString endung = bildformatendung(name);
@@ -326,7 +326,7 @@ QByteArray blattsvgerzeugen()
                               QStringLiteral("Zeichnung"));
 }
 
-void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
+void exportschreiben(int filterindex, const QString &titel)
 {
     const Bildbeschaeftigt beschaeftigt;
     Dateiwahl wahl;
@@ -336,7 +336,7 @@ void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
     wahl.dateiname = bildausgabe.exportdateiname.isEmpty() ? QString()
                                                            : ohneerstenpunkt(bildausgabe.exportdateiname);
     wahl.speichern = true;
-    const Dateiwahlergebnis ergebnis = dateiwaehlen(&fenster, wahl);
+    const Dateiwahlergebnis ergebnis = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     if (!ergebnis.gewaehlt || ergebnis.dateiname.isEmpty())
         return;
     QString name = ergebnis.dateiname;
@@ -354,27 +354,27 @@ void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
     bildausgabe.exportdateiname = name;
     const Mbaumfang umfang = mbaumfangermitteln();
     if (endung == QLatin1String("DXF")) {
-        fenster.wartecursor(true);
+        meldewege().fortschritt->wartecursor(true);
         dxfexportausfuehren(name, umfang);
-        fenster.wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
         return;
     }
     if (endung == QLatin1String("MBA")) {
-        fenster.wartecursor(true);
+        meldewege().fortschritt->wartecursor(true);
         mbazeichnungschreiben(name, umfang, false);
-        fenster.wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
         return;
     }
     if (endung == QLatin1String("WMF")) {
-        fenster.wartecursor(true);
+        meldewege().fortschritt->wartecursor(true);
         wmfexportstarten(name);
-        fenster.wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
         return;
     }
-    fenster.wartecursor(true);
+    meldewege().fortschritt->wartecursor(true);
     if (endung == QLatin1String("SVG")) {
         const QByteArray svg = blattsvgerzeugen();
-        fenster.wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
         bilddateischreiben(name, svg);
     } else {
         // An exported copy is not the drawing's own file: title, name,
@@ -391,6 +391,6 @@ void exportschreiben(TFenster &fenster, int filterindex, const QString &titel)
         dateizustand.oeffnendateiname = vorher.oeffnendateiname;
         dateizustand.sichern1 = vorher.sichern1;
         dateizustand.oeffnenfilterindex = vorher.oeffnenfilterindex;
-        fenster.wartecursor(false);
+        meldewege().fortschritt->wartecursor(false);
     }
 }

@@ -11,7 +11,6 @@
 #include <QString>
 #include <cstdint>
 
-class TFenster;
 
 struct TBildausgabe
 {
@@ -87,11 +86,11 @@ bool bilddateischreiben(const QString &dateiname, const QByteArray &daten);
 // Asks for the target file (the filter of bildexportformat), renders with the
 // scale rule and writes the file by its extension; a name without a picture
 // extension gets the format's one. A failure shows a German message.
-void rasterbildspeichern(TFenster &fenster);
+void rasterbildspeichern();
 
 // Context menu "Bitmap exportieren...": saves the picture of the picked
 // bitmap object as JPEG (quality 100) or BMP.
-void Bitmapexportieren1Click(TFenster &fenster);
+void Bitmapexportieren1Click();
 
 // The current sheet as an SVG picture: its stated size the sheet's in
 // millimetres, the drawing rendered from the sheet's corner.
@@ -107,4 +106,4 @@ QByteArray blattsvgerzeugen();
 // written. The drawing keeps its own file name for the next save.
 // filterindex: the filter proposed (1 DXF, 2 WMF, 3 MBA, 4 plan, 5 SVG);
 // titel: the dialog's title (empty: "Zeichnung exportieren").
-void exportschreiben(TFenster &fenster, int filterindex = 1, const QString &titel = {});
+void exportschreiben(int filterindex = 1, const QString &titel = {});

@@ -18,14 +18,14 @@
 #include "files/formhilfen.h"
 #include "files/pfadeinstellungen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/formlauf.h"
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "shell/austausch/bildausgabe.h"
-#include "shell/fenster/fenster.h"
-#include "shell/ansicht/zeichenflaeche.h"
+#include "shell/fenster/raumfenster.h"
 
 const TBilddialog::Vorgabe TBilddialog::vorgaben[11] = {
     {1, "wie Ansicht", 0, 0},         {10, "320*200", 320, 240},      {2, "640*480", 640, 480},
@@ -56,18 +56,12 @@ void waehlen(QComboBox *box, int index)
     box->blockSignals(false);
 }
 
-const bool angemeldet = [] {
-    bedarfsformanmelden("bilddialog", [](QWidget *eltern) -> QWidget * { return new TBilddialog(eltern); });
-    return true;
-}();
-
 } // namespace
 
 TBilddialog::TBilddialog(QWidget *eltern) : QDialog(eltern)
 {
-    (void)angemeldet;
     setWindowTitle(QStringLiteral("Als Bild oder fürs Web speichern"));
-    fenster = qobject_cast<TFenster *>(eltern);
+    imfenster = eltern && eltern == raumfenster().hauptfenster();
 
     auto *links = new QVBoxLayout;
     GroupBox1 = new QGroupBox(QStringLiteral("Größe"), this);
@@ -190,8 +184,8 @@ TBilddialog::TBilddialog(QWidget *eltern) : QDialog(eltern)
     connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
     connect(Button3, &QPushButton::clicked, this, &TBilddialog::Button3Click);
     connect(Button4, &QPushButton::clicked, this, [this] {
-        if (fenster && fenster->hilfethemazeigen)
-            fenster->hilfethemazeigen(502);
+        if (imfenster)
+            raumfenster().hilfethemazeigen(502);
     });
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
@@ -217,12 +211,12 @@ TBilddialog::TBilddialog(QWidget *eltern) : QDialog(eltern)
 
 int32_t TBilddialog::flaechebreite() const
 {
-    return fenster && fenster->ansicht().Zeichenflaeche ? fenster->ansicht().Zeichenflaeche->width() : 640;
+    return imfenster ? meldewege().zeichnung->flaechengroesse().width() : 640;
 }
 
 int32_t TBilddialog::flaechehoehe() const
 {
-    return fenster && fenster->ansicht().Zeichenflaeche ? fenster->ansicht().Zeichenflaeche->height() : 480;
+    return imfenster ? meldewege().zeichnung->flaechengroesse().height() : 480;
 }
 
 int TBilddialog::gewaehltevorgabe() const
@@ -347,16 +341,16 @@ void TBilddialog::ComboBox1Change()
 void TBilddialog::vorschau()
 {
     const Bildbeschaeftigt beschaeftigt;
-    if (fenster)
-        fenster->wartecursor(true);
+    if (imfenster)
+        meldewege().fortschritt->wartecursor(true);
     bool gut = false;
     try {
         gut = exportbildrendern(flaechebreite(), flaechehoehe());
     } catch (const std::bad_alloc &) {
         gut = false;
     }
-    if (fenster)
-        fenster->wartecursor(false);
+    if (imfenster)
+        meldewege().fortschritt->wartecursor(false);
     // A failure leaves the former preview and size texts.
     if (!gut)
         return;
@@ -419,8 +413,8 @@ void TBilddialog::Button1Click()
     bildausgabe.qualitaetsindex = uint8_t(std::max(0, ComboBox3->currentIndex()));
     bildausgabe.transparent = bildausgabe.bildexportformat == 3 && CheckBox2->isChecked() ? 1 : 0;
     bildausgabe.blattspeichern = CheckBox1->isChecked() ? 1 : 0;
-    if (fenster)
-        rasterbildspeichern(*fenster);
+    if (imfenster)
+        rasterbildspeichern();
     done(1);
 }
 
@@ -453,14 +447,14 @@ void TBilddialog::FormShow()
     CheckBox1Click();
 }
 
-void AlsBildSpeichern1Click(TFenster &fenster)
+void AlsBildSpeichern1Click()
 {
-    if (!formularbereitstellen(fenster, QStringLiteral("bilddialog")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("bilddialog")))
         return;
-    auto *dialog = dynamic_cast<TBilddialog *>(fenster.bedarfsformular());
+    auto *dialog = dynamic_cast<TBilddialog *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
-    dialog->fenster = &fenster;
+    dialog->imfenster = true;
     dialog->FormShow();
     formausfuehren(*dialog);
 }

@@ -17,7 +17,6 @@ class QPushButton;
 class QRadioButton;
 class Radiogruppe;
 class TFSpinEdit;
-class TFenster;
 
 class TBilddialog : public QDialog
 {
@@ -50,8 +49,9 @@ public:
     QLabel *Label3, *Label4; // their sizes
     QPushButton *Button1, *Button2, *Button3, *Button4;
 
-    // The main window whose surface size "wie Ansicht" takes.
-    TFenster *fenster = nullptr;
+    // Whether it belongs to the main window, whose surface size "wie Ansicht"
+    // takes and into which it saves.
+    bool imfenster = false;
     // The two pictures of the last preview.
     QImage original, gespeichert;
 
@@ -80,4 +80,4 @@ private:
 };
 
 // Menu "&Als Bild oder für's Web speichern...": the dialog made afresh and shown.
-void AlsBildSpeichern1Click(TFenster &fenster);
+void AlsBildSpeichern1Click();

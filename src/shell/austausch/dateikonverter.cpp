@@ -32,8 +32,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/dateien/neuezeichnung.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 TDateikonverterzustand dateikonverterzustand;
 static const Zustandsanmeldung dateikonverteranmeldung(dateikonverterzustand);
@@ -239,7 +238,7 @@ void TDateikonverter::Button1Click()
         const QString zielname = eintrag.left(eintrag.size() - 4) + (symbol ? QStringLiteral(".ZES") : QStringLiteral(".ZEZ"));
         Label4->setText(zielname);
         // Each file is read into an empty drawing of its own.
-        neuezeichnunganlegen();
+        raumfenster().neuezeichnung();
         double symbolmassstab = 0.0;
         bool gelesen = false;
         try {
@@ -274,7 +273,7 @@ void TDateikonverter::Button1Click()
             fehlgeschlagen << eintrag;
         meldewege().fortschritt->pause(1);
     }
-    neuezeichnunganlegen();
+    raumfenster().neuezeichnung();
     meldewege().zeichnung->figurzeichnen();
     Label3->clear();
     Label4->clear();
@@ -284,7 +283,7 @@ void TDateikonverter::Button1Click()
                       Meldungsart::Fehler);
 }
 
-void Zeichnungenkonvertieren1Click(TFenster &fenster)
+void Zeichnungenkonvertieren1Click()
 {
-    bedarfsformzeigen(fenster, "dateikonverter");
+    raumfenster().formzeigen("dateikonverter");
 }

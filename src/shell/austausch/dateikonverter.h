@@ -52,5 +52,4 @@ private:
 };
 
 // "Dateien konvertieren..." of the File menu.
-class TFenster;
-void Zeichnungenkonvertieren1Click(TFenster &fenster);
+void Zeichnungenkonvertieren1Click();

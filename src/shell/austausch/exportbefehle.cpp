@@ -9,19 +9,19 @@
 #include "platform/feld.h"
 #include "platform/meldung.h"
 #include "shell/austausch/bildausgabe.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
-void neuzeichnen(TFenster &f)
+void neuzeichnen()
 {
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 // Runs the export writer with one of the export modes set; the mode is
 // cleared however the export ends.
-void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
+void teilexportieren(uint8_t &modus, const QString &titel)
 {
     struct Moduszuruecksetzen
     {
@@ -30,36 +30,36 @@ void teilexportieren(TFenster &f, uint8_t &modus, const QString &titel)
     } zuruecksetzen{modus};
     modus = 1;
     // The export's first filter, DXF.
-    exportschreiben(f, 1, titel);
+    exportschreiben(1, titel);
 }
 
 } // namespace
 
-void DXF2Click(TFenster &f)
+void DXF2Click()
 {
-    exportschreiben(f, 1);
-    neuzeichnen(f);
+    exportschreiben(1);
+    neuzeichnen();
 }
 
-void WMF3Click(TFenster &f)
+void WMF3Click()
 {
-    exportschreiben(f, 2);
-    neuzeichnen(f);
+    exportschreiben(2);
+    neuzeichnen();
 }
 
-void AktuellenPlanteilspeichern1Click(TFenster &f)
+void AktuellenPlanteilspeichern1Click()
 {
-    teilexportieren(f, darstellbarkeit.exportnurebene, QStringLiteral("Aktuelle Ebene exportieren"));
-    neuzeichnen(f);
+    teilexportieren(darstellbarkeit.exportnurebene, QStringLiteral("Aktuelle Ebene exportieren"));
+    neuzeichnen();
 }
 
-void AktuelleFoliespeichern1Click(TFenster &f)
+void AktuelleFoliespeichern1Click()
 {
-    teilexportieren(f, darstellbarkeit.exportnurfolie, QStringLiteral("Aktuelle Unterebene exportieren"));
-    neuzeichnen(f);
+    teilexportieren(darstellbarkeit.exportnurfolie, QStringLiteral("Aktuelle Unterebene exportieren"));
+    neuzeichnen();
 }
 
-void DWG1Click(TFenster &)
+void DWG1Click()
 {
     dwgexportablehnen();
 }
@@ -80,7 +80,7 @@ bool schriftfeldebeneanlegen(const QString &name)
     return true;
 }
 
-void NeuesSchriftfeld1Click(TFenster &f)
+void NeuesSchriftfeld1Click()
 {
     const QString name = dateneingabefragen(QStringLiteral("Neues Schriftfeld erstellen"),
                                             QStringLiteral("Bitte geben Sie den Namen für das neue Schriftfeld ein."))
@@ -100,6 +100,6 @@ void NeuesSchriftfeld1Click(TFenster &f)
     }
     meldewege().ebenenlisten->ebenenlistefuellen();
     meldewege().ebenenlisten->unterebenenlistefuellen();
-    f.fixstatus();
+    raumfenster().befehlsstandauffrischen();
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
 }

@@ -6,16 +6,15 @@
 
 #include <QString>
 
-class TFenster;
 
-void DXF2Click(TFenster &fenster);
-void WMF3Click(TFenster &fenster);
-void DWG1Click(TFenster &fenster);
-void NeuesSchriftfeld1Click(TFenster &fenster);
+void DXF2Click();
+void WMF3Click();
+void DWG1Click();
+void NeuesSchriftfeld1Click();
 // "Aktuelle Ebene e&xportieren...": the export writer takes only the active layer.
-void AktuellenPlanteilspeichern1Click(TFenster &fenster);
+void AktuellenPlanteilspeichern1Click();
 // "Aktuelle Unterebene exportieren...": only the active sub-layer.
-void AktuelleFoliespeichern1Click(TFenster &fenster);
+void AktuelleFoliespeichern1Click();
 
 // The new title-block layer under the name given (empty: "Neues
 // Schriftfeld") in the first free layer; false, with nothing changed, when

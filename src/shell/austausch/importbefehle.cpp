@@ -49,8 +49,9 @@
 #include "shell/dateien/oeffnen.h"
 #include "input/eingabezustand.h"
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raumfenster.h"
 #include "files/symboldatei.h"
 #include "shell/fenster/kontextmenue.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -112,7 +113,7 @@ void ebenenlistenfuellen()
 }
 
 // The CAD import as drawing objects, with the adjustment dialog.
-void cadimportausfuehren(TFenster &f, int filterindex)
+void cadimportausfuehren(int filterindex)
 {
     if (speicher.dateioperation)
         return;
@@ -121,34 +122,34 @@ void cadimportausfuehren(TFenster &f, int filterindex)
     wahl.filter = cadfilter;
     wahl.filterindex = filterindex;
     wahl.ordner = pfadeinstellungen.grafikordner;
-    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    const Dateiwahlergebnis e = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     if (!e.gewaehlt || e.dateiname.isEmpty()) {
         ebenenlistenfuellen();
         speicher.beschaeftigt = 0;
         return;
     }
     pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
-    cadimportdatei(f, e.dateiname);
+    cadimportdatei(e.dateiname);
 }
 
 } // namespace
 
-QWidget *dwg2007dialoganlegen(TFenster &fenster)
+QWidget *dwg2007dialoganlegen()
 {
-    return new TDWG2007Dialog(&fenster);
+    return new TDWG2007Dialog(raumfenster().hauptfenster());
 }
 
-int cadblattfragen(TFenster &f, const QStringList &namen)
+int cadblattfragen(const QStringList &namen)
 {
     std::unique_ptr<TDWG2007Dialog> eigene;
-    TDWG2007Dialog &frage =
-        startform<TDWG2007Dialog>("DWG2007Dialog", eigene, [&f] { return new TDWG2007Dialog(&f); });
+    TDWG2007Dialog &frage = startform<TDWG2007Dialog>(
+        "DWG2007Dialog", eigene, [] { return new TDWG2007Dialog(raumfenster().hauptfenster()); });
     frage.blaetterzeigen(namen);
     formausfuehren(frage);
     return frage.cbLayouts->currentIndex();
 }
 
-void cadimportdatei(TFenster &f, const QString &dateiname)
+void cadimportdatei(const QString &dateiname)
 {
     if (speicher.dateioperation)
         return;
@@ -157,10 +158,10 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         return;
     auswahlaufheben();
     speicher.beschaeftigt = 1;
-    f.wartecursor(true);
+    meldewege().fortschritt->wartecursor(true);
     cadimport.stapelkonvertierung = 0;
     const Cadergebnis ergebnis = cadimportieren(dateiname);
-    f.wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     speicher.beschaeftigt = 0;
     global.importaktiv = 0;
     // The import adds to the drawing only while it runs.
@@ -168,7 +169,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
     if (!ergebnis.gelesen) {
         meldungzeigen(ergebnis.fehler, Meldungsart::Fehler);
         ebenenlistenfuellen();
-        f.ansicht().Figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
         return;
     }
     global.aktiverplanteil = cadimport.importebene;
@@ -183,7 +184,7 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         speicher.auswahlvorhanden = 1;
         std::unique_ptr<Timportformat> eigene;
         Timportformat &anpassen = startform<Timportformat>(
-            "importformat", eigene, [&f] { return new Timportformat(inipfadermitteln(), &f); });
+            "importformat", eigene, [] { return new Timportformat(inipfadermitteln(), raumfenster().hauptfenster()); });
         // The first showing reads the stored settings, of which the filter
         // of the picture import dialog takes effect.
         if (importanpassen.ersteanzeige) {
@@ -202,9 +203,9 @@ void cadimportdatei(TFenster &f, const QString &dateiname)
         auswahlaufheben();
     }
     speicher.geaendert = 1;
-    f.ansicht().Vollbild();
+    meldewege().zeichnung->vollbild();
     ebenenlistenfuellen();
-    f.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }
 
 namespace {
@@ -305,13 +306,13 @@ namespace {
 
 // A CAD or plot file as one picture: the sheet painted into a metafile,
 // placed fitted to the sheet at its top-left corner.
-void cadbildimportieren(TFenster &f)
+void cadbildimportieren()
 {
     Dateiwahl wahl;
     wahl.titel = QStringLiteral("DXF/DWG als Bild importieren");
     wahl.filter = cadfilter;
     wahl.ordner = pfadeinstellungen.grafikordner;
-    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    const Dateiwahlergebnis e = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     if (!e.gewaehlt || e.dateiname.isEmpty())
         return;
     pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
@@ -327,7 +328,7 @@ void cadbildimportieren(TFenster &f)
         return;
     }
     speicher.beschaeftigt = 1;
-    f.wartecursor(true);
+    meldewege().fortschritt->wartecursor(true);
     QString fehler;
     std::optional<QByteArray> metafile;
     {
@@ -336,7 +337,7 @@ void cadbildimportieren(TFenster &f)
         if (cadzeichnungladen(e.dateiname, *zeichnung, fehler))
             metafile = cadalsmetafile(*zeichnung, 0, fehler);
     }
-    f.wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     speicher.beschaeftigt = 0;
     const std::optional<QSizeF> mm = metafile ? metafilemillimeter(*metafile) : std::nullopt;
     if (!mm) {
@@ -348,13 +349,13 @@ void cadbildimportieren(TFenster &f)
 
 } // namespace
 
-void DXFDWGalsBild1Click(TFenster &fenster) { cadbildimportieren(fenster); }
+void DXFDWGalsBild1Click() { cadbildimportieren(); }
 
-void DXFDWG1Click(TFenster &fenster) { cadimportausfuehren(fenster, 1); }
+void DXFDWG1Click() { cadimportausfuehren(1); }
 
-void SVG1Click(TFenster &fenster) { cadimportausfuehren(fenster, 3); }
+void SVG1Click() { cadimportausfuehren(3); }
 
-void Bitmap2Click(TFenster &f)
+void Bitmap2Click()
 {
     erzeugung.fuellbitmap = 0;
     const uint16_t funktion = global.funktion;
@@ -368,12 +369,12 @@ void Bitmap2Click(TFenster &f)
     Bildvorschau vorschau;
     wahl.vorschau = &vorschau;
     wahl.auswahlgeaendert = [&vorschau](const QString &datei) { grafikvorschauladen(vorschau, datei); };
-    const Dateiwahlergebnis e = dateiwaehlen(&f, wahl);
+    const Dateiwahlergebnis e = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     if (e.gewaehlt && !e.dateiname.isEmpty()) {
         // The dialog keeps the filter chosen last.
         pfadeinstellungen.importfilter = e.filterindex;
         pfadeinstellungen.grafikordner = QFileInfo(e.dateiname).absolutePath();
-        grafikdateiimportieren(f, e.dateiname);
+        grafikdateiimportieren(e.dateiname);
     }
     global.funktion = funktion;
     speicher.beschaeftigt = 0;
@@ -413,11 +414,11 @@ void grafikvorschauladen(Bildvorschau &vorschau, const QString &datei)
         vorschau.bildsetzen(bild);
 }
 
-void grafikdateiimportieren(TFenster &f, const QString &dateiname)
+void grafikdateiimportieren(const QString &dateiname)
 {
     const QString e_dateiname = dateiname;
     {
-        f.wartecursor(true);
+        meldewege().fortschritt->wartecursor(true);
         auswahlaufheben();
         const QString endung = QStringLiteral(".") + QFileInfo(e_dateiname).suffix().toUpper();
         static const QStringList bilder = {QStringLiteral(".BMP"), QStringLiteral(".GIF"), QStringLiteral(".JPG"),
@@ -425,7 +426,7 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
                                            QStringLiteral(".TIFF"), QStringLiteral(".PCX"), QStringLiteral(".PSD"),
                                            QStringLiteral(".PCD")};
         if (endung == QLatin1String(".WMF")) {
-            f.wartecursor(false);
+            meldewege().fortschritt->wartecursor(false);
             const std::optional<QByteArray> metafile = katalogmetafilelesen(e_dateiname);
             const std::optional<QSizeF> mm = metafile ? metafilemillimeter(*metafile) : std::nullopt;
             if (!mm)
@@ -437,16 +438,17 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
         } else if (endung == QLatin1String(".PDF")) {
             std::unique_ptr<Tpdfimport> eigene;
             Tpdfimport &dialog = startform<Tpdfimport>(
-                "pdfimport", eigene, [&f] { return new Tpdfimport(QString(), inipfadermitteln(), &f); });
+                "pdfimport", eigene,
+                [] { return new Tpdfimport(QString(), inipfadermitteln(), raumfenster().hauptfenster()); });
             dialog.pdfdateisetzen(e_dateiname);
-            f.wartecursor(false);
+            meldewege().fortschritt->wartecursor(false);
             if (dialog.FormShow() && formausfuehren(dialog) == QDialog::Accepted && !dialog.bild().isNull())
                 bildplatzieren(dialog.bild(), dialog.pdfaufloesung);
         } else if (bilder.contains(endung)) {
             QImageReader leser(e_dateiname);
             leser.setAllocationLimit(1024);
             const QImage bild = leser.read();
-            f.wartecursor(false);
+            meldewege().fortschritt->wartecursor(false);
             if (bild.isNull())
                 meldungzeigen(QStringLiteral("Die Grafikdatei %1 kann nicht gelesen werden.")
                                   .arg(QFileInfo(e_dateiname).fileName()),
@@ -454,36 +456,41 @@ void grafikdateiimportieren(TFenster &f, const QString &dateiname)
             else
                 bildplatzieren(bild, dpiauspixelprometer(bilddateipixelprometer(e_dateiname)));
         } else {
-            f.wartecursor(false);
+            meldewege().fortschritt->wartecursor(false);
             meldungzeigen(QStringLiteral("Dateien der Art %1 können nicht als Grafik importiert werden.").arg(endung),
                           Meldungsart::Fehler);
         }
     }
 }
 
-void ZeravinZeichnungen1Click(TFenster &f)
+void ZeravinZeichnungen1Click()
 {
     if (speicher.dateioperation)
         return;
     plandatei.einfuegemodus = 1;
     speicher.auswahlvorhanden = 0;
     global.rahmensichtbar = 0;
-    zeichnungoeffnendialog(&f, QStringLiteral("Zeichnung importieren"), QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
+    zeichnungoeffnendialog(raumfenster().hauptfenster(), QStringLiteral("Zeichnung importieren"),
+                           QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
     datenstrukturpruefen();
     dateizustand.letztepruefung = laufzeitms();
     meldewege().werkzeugstart->pfeilaktiv();
     plandatei.einfuegemodus = 0;
-    f.fixstatus();
+    raumfenster().befehlsstandauffrischen();
     speicher.geaendert = 1;
 }
 
-void Scannen1Click(TFenster &f)
+void Scannen1Click()
 {
-    f.setEnabled(false);
+    // The window takes no input while the scanner works.
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (fenster)
+        fenster->setEnabled(false);
     QString fehler;
     double dpi = 0;
     const QImage bild = scannen(fehler, dpi);
-    f.setEnabled(true);
+    if (fenster)
+        fenster->setEnabled(true);
     if (bild.isNull()) {
         meldungzeigen(fehler, Meldungsart::Fehler);
         return;
@@ -552,27 +559,29 @@ std::optional<Symboltext> symboltextlesen(const QMimeData *daten)
 
 } // namespace
 
-void importablageanschliessen(TFenster &f)
+void importablageanschliessen()
 {
-    if (!f.ansicht().Zeichenflaeche)
+    TZeichnungsansicht *ansicht = raumfenster().ansichtzeiger();
+    TZeichenflaeche *flaeche = ansicht ? ansicht->Zeichenflaeche : nullptr;
+    if (!flaeche)
         return;
     ablagefilteranlegen(
-        *f.ansicht().Zeichenflaeche,
+        *flaeche,
         [](const QMimeData *daten) { return !abgelegtedatei(daten).isEmpty() || symboltextlesen(daten).has_value(); },
-        [&f](const QMimeData *daten, QPoint p) {
+        [](const QMimeData *daten, QPoint p) {
             if (const std::optional<Symboltext> t = symboltextlesen(daten)) {
                 meldewege().werkzeugstart->clr();
                 eingabe.ziehsymbol = t->datei;
                 eingabe.ziehankerpunkt = t->ankerpunkt;
                 eingabe.ziehwinkel = t->winkel;
-                ziehsymboleinsetzen(f);
-                ziehsymbolablegen(f, p.x(), p.y());
+                ziehsymboleinsetzen();
+                ziehsymbolablegen(p.x(), p.y());
                 return;
             }
             const QString datei = abgelegtedatei(daten);
             if (cadformatfuer(datei) != Cadformat::Keines)
-                cadimportdatei(f, datei);
+                cadimportdatei(datei);
             else
-                grafikdateiimportieren(f, datei);
+                grafikdateiimportieren(datei);
         });
 }

@@ -12,36 +12,35 @@
 
 class Bildvorschau;
 class QWidget;
-class TFenster;
 
 // "&DXF..." (DXFDWG1Click): CAD file as drawing objects.
-void DXFDWG1Click(TFenster &fenster);
+void DXFDWG1Click();
 // "SVG...": the same with the SVG filter chosen.
-void SVG1Click(TFenster &fenster);
+void SVG1Click();
 // "DXF/DWG als Bild..." (DXFDWGalsBild1Click): a CAD, plot, SVG or CGM
 // file as one picture (a metafile fitted to the sheet).
-void DXFDWGalsBild1Click(TFenster &fenster);
+void DXFDWGalsBild1Click();
 // "&Grafiken..." (Bitmap2Click): a picture or a PDF page as an image object.
-void Bitmap2Click(TFenster &fenster);
+void Bitmap2Click();
 // "Zeravin-Zeichnungen..." (ZeravinZeichnungen1Click): a drawing file added
 // to the current drawing.
-void ZeravinZeichnungen1Click(TFenster &fenster);
+void ZeravinZeichnungen1Click();
 // "&TWAIN..." (Scannen1Click): a scanned picture as an image object.
-void Scannen1Click(TFenster &fenster);
+void Scannen1Click();
 
 // The sheet question of a CAD file with several sheets ("DWG/DXF-Importieren"),
 // made once at start-up for the whole run.
-QWidget *dwg2007dialoganlegen(TFenster &fenster);
+QWidget *dwg2007dialoganlegen();
 // Asks it: the index of the sheet the user chose among the names (the first
 // one is chosen to start with).
-int cadblattfragen(TFenster &fenster, const QStringList &namen);
+int cadblattfragen(const QStringList &namen);
 
 // The CAD import of a file (also a file dropped onto the canvas): version
 // question, import, adjustment dialog, move onto the sheet.
-void cadimportdatei(TFenster &fenster, const QString &dateiname);
+void cadimportdatei(const QString &dateiname);
 // The graphics import of a file: a picture or a PDF page by its extension.
 // A picture keeps the resolution its file states.
-void grafikdateiimportieren(TFenster &fenster, const QString &dateiname);
+void grafikdateiimportieren(const QString &dateiname);
 // The preview of the file that is current in the picture-open dialog: a PDF
 // file's first page at 72 DPI, any other picture file as it reads; empty for
 // a folder or a file that cannot be read.
@@ -51,7 +50,7 @@ void grafikvorschauladen(Bildvorschau &vorschau, const QString &datei);
 bool importdatei(const QString &dateiname);
 // The drop of such files onto the drawing surface, and of a symbol text
 // (file, insertion point, angle on three lines).
-void importablageanschliessen(TFenster &fenster);
+void importablageanschliessen();
 
 // Places a picture at the sheet's top-left corner, by its resolution (dots
 // per inch, 0: none) or fitted to the sheet at 3 pixels per millimetre, as

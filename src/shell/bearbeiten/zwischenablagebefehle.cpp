@@ -219,12 +219,10 @@ void symbolplatzieren()
 {
     auswahlauswerten();
     symbolmassstabanpassen();
-    // The symbols' room still takes the window.
     if (global.cursorx == 0.0 || global.cursory == 0.0)
-        symbolhinsetzen(*Fenster, 2, global.blattx, global.blatty);
+        symbolhinsetzen(2, global.blattx, global.blatty);
     else
-        symbolhinsetzen(*Fenster, einfuegepunkt(*Fenster), global.cursorx * global.zoomfaktor,
-                        global.cursory * global.zoomfaktor);
+        symbolhinsetzen(einfuegepunkt(), global.cursorx * global.zoomfaktor, global.cursory * global.zoomfaktor);
 }
 
 void symbolvorbereiten()

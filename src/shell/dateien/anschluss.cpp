@@ -44,15 +44,15 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anmelden, 110, &dateibefehlezeigen},
     // The autosave clock and files of a new session.
     {Raumphase::startwerte, 700,
-     [](TFenster &) {
+     [] {
          dateizustand.letztepruefung = laufzeitms();
          dateizustand.autosavedatei.clear();
          dateizustand.autosavesicherung.clear();
      }},
     // An activation ends what kept the recent files unchanged.
-    {Raumphase::aktivierung, 100, [](TFenster &) { dateizustand.ringspeichergesperrt = 0; }},
-    {Raumphase::beenden, 100, [](TFenster &) { autosavedateienloeschen(); }},
-    {Raumphase::aufraeumen, 100, [](TFenster &) { temporaeredateienloeschen(); }},
+    {Raumphase::aktivierung, 100, [] { dateizustand.ringspeichergesperrt = 0; }},
+    {Raumphase::beenden, 100, [] { autosavedateienloeschen(); }},
+    {Raumphase::aufraeumen, 100, [] { temporaeredateienloeschen(); }},
 };
 
 // The file commands follow the drawing's state every 100 ms.

@@ -18,6 +18,7 @@
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
@@ -25,15 +26,15 @@ namespace {
 class Fensterdateiseite : public Dateifenster
 {
 public:
-    explicit Fensterdateiseite(TFenster &fenster) : fenster_(fenster) {}
-    void blatteinpassen() override { fenster_.ansicht().blatteinpassen(); }
+    explicit Fensterdateiseite(QMainWindow *fenster) : fenster_(fenster) {}
+    void blatteinpassen() override { meldewege().zeichnung->vollbild(); }
     void werkzeugabbrechen() override { meldewege().werkzeugstart->pfeilaktiv(); }
-    void fixstatus() override { fenster_.fixstatus(); }
-    void fensteraktivieren(bool an) override { fenster_.setEnabled(an); }
-    bool gehoertzu(const TFenster &fenster) const { return &fenster_ == &fenster; }
+    void fixstatus() override { raumfenster().befehlsstandauffrischen(); }
+    void fensteraktivieren(bool an) override { fenster_->setEnabled(an); }
+    bool gehoertzu(const QMainWindow *fenster) const { return fenster_ == fenster; }
 
 private:
-    TFenster &fenster_;
+    QMainWindow *fenster_;
 };
 
 // A file bar button that also answers the right mouse button.
@@ -58,13 +59,17 @@ const char *const dateieintraege[] = {"Datei11", "Datei21", "Datei31", "Datei41"
 
 } // namespace
 
-void dateibefehleanschliessen(TFenster &fenster)
+void dateibefehleanschliessen()
 {
+    // The services are the window's own members, which this side fills.
+    auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster());
+    if (!fenster)
+        return;
     static std::unique_ptr<Fensterdateiseite> seite;
     if (!seite || !seite->gehoertzu(fenster)) {
         seite = std::make_unique<Fensterdateiseite>(fenster);
         // The file commands never reach a window that is gone.
-        QObject::connect(&fenster, &QObject::destroyed, [zeiger = seite.get()] {
+        QObject::connect(fenster, &QObject::destroyed, [zeiger = seite.get()] {
             if (dateizustand.fenster == zeiger)
                 dateizustand.fenster = nullptr;
             if (seite.get() == zeiger)
@@ -72,34 +77,35 @@ void dateibefehleanschliessen(TFenster &fenster)
         });
     }
     dateizustand.fenster = seite.get();
-    fenster.zeichnungspeichern = [&fenster] { return speichernknopf(&fenster); };
+    fenster->zeichnungspeichern = [fenster] { return speichernknopf(fenster); };
     // The caption names the opened drawing at once, not only at the next
     // refresh of the commands a tenth of a second later.
-    fenster.zeichnungladen = [&fenster](const QString &dateiname) {
+    fenster->zeichnungladen = [](const QString &dateiname) {
         const bool gelesen = ::zeichnungladen(dateiname);
-        dateibefehlezeigen(fenster);
+        dateibefehlezeigen();
         return gelesen;
     };
-    fenster.neuezeichnung = [] { neuezeichnunganlegen(); };
-    fenster.ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
+    fenster->neuezeichnung = [] { neuezeichnunganlegen(); };
+    fenster->ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
     // The template opens under the new name and stays out of the recent files.
-    fenster.vorlageladen = [&fenster](const QString &vorlage, const QString &zeichnung) {
+    fenster->vorlageladen = [fenster](const QString &vorlage, const QString &zeichnung) {
         dateizustand.ringspeichergesperrt = 1;
-        if (fenster.zeichnungladen)
-            fenster.zeichnungladen(vorlage);
+        if (fenster->zeichnungladen)
+            fenster->zeichnungladen(vorlage);
         plandatei.speicherdateiname = zeichnung;
         dateizustand.oeffnendateiname = zeichnung;
         fenstertitelsetzen(zeichnung);
-        fenster.setWindowTitle(dateizustand.fenstertitel);
+        fenster->setWindowTitle(dateizustand.fenstertitel);
         dateizustand.ringspeichergesperrt = 0;
     };
-    fenster.hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
+    fenster->hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
 }
 
-void dateiknoepfeanlegen(TFenster &fenster)
+void dateiknoepfeanlegen()
 {
-    auto *leiste = fenster.komponente<QToolBar>(QStringLiteral("ToolBar1"));
-    if (!leiste)
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar1"));
+    if (!fenster || !leiste)
         return;
     QAction *davor = leiste->actions().value(0);
     const struct
@@ -107,13 +113,13 @@ void dateiknoepfeanlegen(TFenster &fenster)
         const char *name;
         const char *hinweis;
         int tag;
-        void (*klick)(TFenster &);
-        void (*rechts)(TFenster &);
+        void (*klick)();
+        void (*rechts)();
     } knoepfe[] = {
         {"ToolButton1", "Neue Zeichnung", 10101, &Neu1Click, &Projektoptionen1Click},
         {"ToolButton2", "Laden", 10102, &ffnen1Click, nullptr},
         {"toolbutton3", "Speichern", 10104,
-         [](TFenster &f) { dateizustand.sichern1 ? Sichern1Click(f) : Sichernunter1Click(f); }, &Speichern1Click},
+         [] { dateizustand.sichern1 ? Sichern1Click() : Sichernunter1Click(); }, &Speichern1Click},
     };
     for (const auto &k : knoepfe) {
         auto *knopf = new Dateiknopf(leiste);
@@ -123,32 +129,33 @@ void dateiknoepfeanlegen(TFenster &fenster)
         const auto klick = k.klick;
         const int tag = k.tag;
         knopfkontextanschliessen(*knopf, tag);
-        QObject::connect(knopf, &QToolButton::clicked, &fenster, [&fenster, klick, tag] {
+        QObject::connect(knopf, &QToolButton::clicked, fenster, [klick, tag] {
             if (hilfemoduspruefen()) {
                 ::hilfethemazeigen(tag);
                 hilfemodusbeenden();
                 return;
             }
-            klick(fenster);
+            klick();
         });
-        if (k.rechts) {
-            const auto rechts = k.rechts;
-            knopf->rechtsklick = [&fenster, rechts] { rechts(fenster); };
-        }
+        if (k.rechts)
+            knopf->rechtsklick = k.rechts;
         leiste->insertWidget(davor, knopf);
     }
 }
 
-void dateibefehlezeigen(TFenster &fenster)
+void dateibefehlezeigen()
 {
-    if (!dateizustand.fenstertitel.isEmpty() && fenster.windowTitle() != dateizustand.fenstertitel)
-        fenster.setWindowTitle(dateizustand.fenstertitel);
-    fenster.komponenteaktivieren(QStringLiteral("Sichern1"), dateizustand.sichern1 != 0);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    if (!dateizustand.fenstertitel.isEmpty() && fenster->windowTitle() != dateizustand.fenstertitel)
+        fenster->setWindowTitle(dateizustand.fenstertitel);
+    raumfenster().komponenteaktivieren(QStringLiteral("Sichern1"), dateizustand.sichern1 != 0);
     // Recent files: an item is shown once its entry holds a name.
     bool eines = false;
     for (int i = 0; i < 6; ++i) {
         const QString &name = global.dateiliste[i];
-        auto *eintrag = fenster.komponente<QAction>(QString::fromLatin1(dateieintraege[i]));
+        auto *eintrag = raumfenster().komponente<QAction>(QString::fromLatin1(dateieintraege[i]));
         if (!eintrag)
             continue;
         if (!name.isEmpty())
@@ -157,40 +164,40 @@ void dateibefehlezeigen(TFenster &fenster)
         eines = eines || !name.isEmpty();
     }
     for (const char *trenner : {"N2", "N14"})
-        if (auto *eintrag = fenster.komponente<QAction>(QString::fromLatin1(trenner)))
+        if (auto *eintrag = raumfenster().komponente<QAction>(QString::fromLatin1(trenner)))
             eintrag->setVisible(eines);
 }
 
-void Neu1Click(TFenster &fenster) { neuezeichnung(&fenster); }
-void ffnen1Click(TFenster &fenster) { zeichnungoeffnen(&fenster); }
-void PlanSchlieen1Click(TFenster &fenster) { zeichnungschliessen(&fenster); }
-void Sichern1Click(TFenster &fenster)
+void Neu1Click() { neuezeichnung(raumfenster().hauptfenster()); }
+void ffnen1Click() { zeichnungoeffnen(raumfenster().hauptfenster()); }
+void PlanSchlieen1Click() { zeichnungschliessen(raumfenster().hauptfenster()); }
+void Sichern1Click()
 {
-    sichern(&fenster);
+    sichern(raumfenster().hauptfenster());
 }
-void Sichernunter1Click(TFenster &fenster)
+void Sichernunter1Click()
 {
-    sichernunter(&fenster);
+    sichernunter(raumfenster().hauptfenster());
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
 }
 
-void Projektoptionen1Click(TFenster &fenster)
+void Projektoptionen1Click()
 {
     if (speicher.dateioperation)
         return;
-    if (bedarfsformzeigen(fenster, "projektoptionen") == 1)
+    if (raumfenster().formzeigen("projektoptionen") == 1)
         speicher.geaendert = 1;
     if (speicher.geaendert)
         meldewege().drucker->druckformatabgleichen();
 }
 
-void Speichern1Click(TFenster &fenster)
+void Speichern1Click()
 {
-    bedarfsformzeigen(fenster, "speicherung");
+    raumfenster().formzeigen("speicherung");
 }
 
-void Info1Click(TFenster &fenster)
+void Info1Click()
 {
     // The start may not have come to the about box yet.
     formsuchen(QStringLiteral("info"));
@@ -198,17 +205,17 @@ void Info1Click(TFenster &fenster)
         formausfuehren(*info);
         return;
     }
-    Tinfo dialog(&fenster);
+    Tinfo dialog(raumfenster().hauptfenster());
     formausfuehren(dialog);
 }
 
-template <int eintrag> void DateiClick(TFenster &fenster)
+template <int eintrag> void DateiClick()
 {
-    zuletztoeffnen(eintrag, &fenster);
+    zuletztoeffnen(eintrag, raumfenster().hauptfenster());
 }
-template void DateiClick<0>(TFenster &);
-template void DateiClick<1>(TFenster &);
-template void DateiClick<2>(TFenster &);
-template void DateiClick<3>(TFenster &);
-template void DateiClick<4>(TFenster &);
-template void DateiClick<5>(TFenster &);
+template void DateiClick<0>();
+template void DateiClick<1>();
+template void DateiClick<2>();
+template void DateiClick<3>();
+template void DateiClick<4>();
+template void DateiClick<5>();

@@ -1,4 +1,3 @@
-#include "shell/fenster/fenster.h"
 #include "shell/dateien/neuezeichnung.h"
 
 #include <QFileInfo>
@@ -22,6 +21,7 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/speichern.h"
+#include "shell/fenster/raumfenster.h"
 #include "macro/makrointerpreter.h"
 
 namespace {
@@ -132,6 +132,6 @@ void neuezeichnung(QWidget *eltern)
     meldewege().ebenenlisten->ebenenmanageraktualisieren();
     // The autostart macro runs on the new drawing.
     if (antwort != Speicherantwort::Abbrechen)
-        if (qobject_cast<TFenster *>(eltern))
+        if (eltern && eltern == raumfenster().hauptfenster())
             autostartmakroausfuehren();
 }

@@ -22,7 +22,7 @@
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 
 namespace {
@@ -360,14 +360,14 @@ TProjektdaten *projektdatendialog()
     return dynamic_cast<TProjektdaten *>(formsuchen(QStringLiteral("Projektdaten")));
 }
 
-void Projektdatenbearbeiten1Click(TFenster &fenster)
+void Projektdatenbearbeiten1Click()
 {
     TProjektdaten *dialog = projektdatendialog();
     if (dialog) {
         formausfuehren(*dialog);
         return;
     }
-    TProjektdaten einmal(&fenster);
+    TProjektdaten einmal(raumfenster().hauptfenster());
     einmal.setObjectName(QStringLiteral("Projektdaten"));
     formausfuehren(einmal);
 }

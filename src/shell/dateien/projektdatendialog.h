@@ -15,7 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-class TFenster;
 
 class TProjektdaten : public QDialog
 {
@@ -65,4 +64,4 @@ TProjektdaten *projektdatendialog();
 
 // The menu command "Zeichnungsinformationen...": shows the dialog modally;
 // an OK marks the drawing changed.
-void Projektdatenbearbeiten1Click(TFenster &fenster);
+void Projektdatenbearbeiten1Click();

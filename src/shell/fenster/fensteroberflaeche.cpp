@@ -260,7 +260,7 @@ bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
 
 int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
 {
-    return cadblattfragen(*fenster_, namen);
+    return cadblattfragen(namen);
 }
 
 // The emergency copy goes through the plan writer, next to the current

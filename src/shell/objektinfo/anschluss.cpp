@@ -29,10 +29,13 @@ const Menuebefehle kontextbefehle = {
     },
     Befehlsliste::kontextmenue};
 
+// The on-demand form of "&Texteigenschaften...".
+const Bedarfsformanmeldung texteigenschaftenform("texteigenschaften", &bedarfsformerzeugen<TTextEigenschaften>);
+
 // The forms of the start that live here (shell/fenster/formen.h).
 const Startformanmeldung startformen[] = {
     {"TSymbolinfo", &startformerzeugen<TSymbolinfo>},
-    {"TVerlaufinformation", []() -> QWidget * { return &verlaufinformation(*Fenster); }},
+    {"TVerlaufinformation", []() -> QWidget * { return &verlaufinformation(); }},
     {"TMarkerpunkte", &startformerzeugen<TMarkerpunkte>},
 };
 
@@ -45,14 +48,13 @@ public:
     {
         // The openers read the entry from gewaehltesobjekt.
         global.gewaehltesobjekt = eintrag;
-        if (Fenster)
-            objektinfooeffnen(*Fenster, art);
+        objektinfooeffnen(art);
     }
 };
 
 Objektinfoseite objektinfoseite;
 
-void objektinfoanmelden(TFenster &)
+void objektinfoanmelden()
 {
     meldewege().objektinfo = &objektinfoseite;
 }

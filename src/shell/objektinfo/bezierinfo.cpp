@@ -22,7 +22,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/fenster/stiftbox.h"
 
@@ -127,11 +127,10 @@ bool TBezierinformation::BitBtn1Click()
         meldungzeigen(fehler.meldung(), Meldungsart::Fehler);
         return false;
     }
-    if (!Fenster)
+    if (!raumfenster().hauptfenster())
         return false;
-    TFenster &f = *Fenster;
     const uint16_t funktion = global.funktion;
-    const Infoattribute gemerkt = infozurueckschreibenbeginnen(f, eintrag);
+    const Infoattribute gemerkt = infozurueckschreibenbeginnen(eintrag);
     global.stift = int8_t(uint8_t(std::max(0, stifteintrag(*StiftBox, StiftBox->currentIndex()))));
     stiftzuweisen();
     const int16_t stil = listenpositionzulinienstil(std::max(0, LinienStilBox->currentIndex()));
@@ -145,7 +144,7 @@ bool TBezierinformation::BitBtn1Click()
     }
     bezierpunktesetzen(eintrag, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
     randschreiben();
-    infozurueckschreibenbeenden(f, eintrag, gemerkt);
+    infozurueckschreibenbeenden(eintrag, gemerkt);
     global.funktion = funktion;
     return true;
 }
@@ -165,11 +164,11 @@ const Infoanmeldung bezieranmeldung(Objektinfo::bezier, &bezierinfozeigen, "bezi
 
 } // namespace
 
-void bezierinfozeigen(TFenster &f)
+void bezierinfozeigen()
 {
-    if (!formularbereitstellen(f, QStringLiteral("bezierinfo")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("bezierinfo")))
         return;
-    auto *d = dynamic_cast<TBezierinformation *>(f.bedarfsformular());
+    auto *d = dynamic_cast<TBezierinformation *>(raumfenster().bedarfsform());
     if (!d)
         return;
     const int32_t e = global.gewaehltesobjekt;
@@ -210,8 +209,8 @@ void bezierinfozeigen(TFenster &f)
                           zweitfarbelesen(e));
     d->LinienStilBox->setCurrentIndex(linienstilzulistenposition(int16_t(std::abs(stil))));
 
-    infoanzeigenvorbereiten(f);
+    infoanzeigenvorbereiten();
     d->eintrag = global.gewaehltesobjekt;
     formausfuehren(*d);
-    infoabschliessen(f, false);
+    infoabschliessen(false);
 }

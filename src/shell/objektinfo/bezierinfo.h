@@ -45,7 +45,7 @@ private:
 
 // The opener: the picked entry global.gewaehltesobjekt in the dialog, shown
 // modally, written back on OK.
-void bezierinfozeigen(TFenster &fenster);
+void bezierinfozeigen();
 // The lists of the main window into the dialog; the line-style list without
 // its last two styles.
 void bezierlistenfuellen(TBezierinformation &dialog);

@@ -37,7 +37,7 @@
 #include "platform/zustandsanmeldung.h"
 #include "render/alphablende.h"
 #include "render/metafilespieler.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/objektinfo/objektinfo.h"
 
 TBildinfozustand bildinfozustand;
@@ -79,12 +79,14 @@ double rechterwinkel(double w1)
     return w2 < 0 ? w2 + 360.0 : w2;
 }
 
-TFenster *fenstervon(QWidget *w)
+// Whether the dialog lies inside the main window.
+bool imfenster(const QWidget *w)
 {
-    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
-        if (auto *f = dynamic_cast<TFenster *>(p))
-            return f;
-    return nullptr;
+    const QWidget *fenster = raumfenster().hauptfenster();
+    for (const QWidget *p = w ? w->parentWidget() : nullptr; fenster && p; p = p->parentWidget())
+        if (p == fenster)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -327,7 +329,7 @@ void TBitmapinformation::showEvent(QShowEvent *ereignis)
 void TBitmapinformation::FormShow()
 {
     gezeigt_ = true;
-    if (TFenster *fenster = fenstervon(this))
+    if (imfenster(this))
         meldewege().werkzeugstart->cursormodusbeenden();
     const double fx = 2.0 * global.zeichnungsbreite * global.einheitenfaktor * global.massstab;
     const double fy = 2.0 * global.zeichnungshoehe * global.einheitenfaktor * global.massstab;
@@ -522,8 +524,8 @@ void TBitmapinformation::BitBtn3Click()
 
 void TBitmapinformation::SpeedButton2Click()
 {
-    if (TFenster *fenster = fenstervon(this))
-        infoloeschen(*fenster, *this);
+    if (imfenster(this))
+        infoloeschen(*this);
     else
         reject();
 }
@@ -577,24 +579,24 @@ void eckenzeigen(TBitmapinformation &d, double ax, double ay, double bx, double 
 
 // The common showing: the canvas prepared, the dialog shown modally, then
 // nothing selected and the drawing redrawn.
-void zeigenundabschliessen(TFenster &fenster, QDialog &dialog)
+void zeigenundabschliessen(QDialog &dialog)
 {
-    infoanzeigenvorbereiten(fenster);
+    infoanzeigenvorbereiten();
     formausfuehren(dialog);
-    infoabschliessen(fenster);
+    infoabschliessen();
 }
 
-TBitmapinformation *bildinfobereitstellen(TFenster &fenster)
+TBitmapinformation *bildinfobereitstellen()
 {
-    if (!formularbereitstellen(fenster, QStringLiteral("bitmapinfo")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("bitmapinfo")))
         return nullptr;
-    return dynamic_cast<TBitmapinformation *>(fenster.bedarfsformular());
+    return dynamic_cast<TBitmapinformation *>(raumfenster().bedarfsform());
 }
 
 } // namespace
 
-void bitmapinfozeigen(TFenster &fenster);
-void metafileinfozeigen(TFenster &fenster);
+void bitmapinfozeigen();
+void metafileinfozeigen();
 
 namespace {
 const Infoanmeldung bitmapanmeldung(Objektinfo::bitmap, &bitmapinfozeigen, "bitmapinfo",
@@ -602,7 +604,7 @@ const Infoanmeldung bitmapanmeldung(Objektinfo::bitmap, &bitmapinfozeigen, "bitm
 const Infoanmeldung metafileanmeldung(Objektinfo::metafile, &metafileinfozeigen);
 } // namespace
 
-void bitmapinfozeigen(TFenster &fenster)
+void bitmapinfozeigen()
 {
     const int32_t eintrag = global.gewaehltesobjekt;
     if (eintrag < 1 || eintrag > speicher.objektanzahl)
@@ -610,7 +612,7 @@ void bitmapinfozeigen(TFenster &fenster)
     const uint8_t art = speicher.objekttyp[eintrag];
     if (art != 16 && art != 39)
         return;
-    TBitmapinformation *d = bildinfobereitstellen(fenster);
+    TBitmapinformation *d = bildinfobereitstellen();
     if (!d)
         return;
     infoeroeffnen();
@@ -646,17 +648,17 @@ void bitmapinfozeigen(TFenster &fenster)
     eckenzeigen(*d, ax, ay, bx, by, cx, cy, w1, w2);
 
     const QPointer<TBitmapinformation> dialog(d);
-    zeigenundabschliessen(fenster, *d);
+    zeigenundabschliessen(*d);
     if (dialog)
         dialog->bild = QImage();
 }
 
-void metafileinfozeigen(TFenster &fenster)
+void metafileinfozeigen()
 {
     const int32_t eintrag = global.gewaehltesobjekt;
     if (eintrag < 1 || eintrag > speicher.objektanzahl || speicher.objekttyp[eintrag] != 38)
         return;
-    TBitmapinformation *d = bildinfobereitstellen(fenster);
+    TBitmapinformation *d = bildinfobereitstellen();
     if (!d)
         return;
     infoeroeffnen();
@@ -683,5 +685,5 @@ void metafileinfozeigen(TFenster &fenster)
         bildinfozustand.seitenverhaeltnis = std::hypot(bx - ax, by - ay) / h;
 
     eckenzeigen(*d, ax, ay, bx, by, cx, cy, global.startwinkel, global.endwinkel);
-    zeigenundabschliessen(fenster, *d);
+    zeigenundabschliessen(*d);
 }

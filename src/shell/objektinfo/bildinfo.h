@@ -18,7 +18,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class TFSpinEdit;
-class TFenster;
 
 // Program-wide state of the picture information.
 struct TBildinfozustand
@@ -104,5 +103,5 @@ private:
 // The openers of the picture information (the arrow tool's information pick
 // and the context menu's "Information..." reach them for the picked entry
 // global.gewaehltesobjekt): raster and area-fill pictures, and metafiles.
-void bitmapinfozeigen(TFenster &fenster);
-void metafileinfozeigen(TFenster &fenster);
+void bitmapinfozeigen();
+void metafileinfozeigen();

@@ -32,7 +32,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/fenster/stiftbox.h"
 #include "styles/schraffurmuster.h"
@@ -364,7 +364,7 @@ void TFuellinformation::fuellanzeigevorbereiten()
 {
     RandInfo->setEnabled(true);
     auswahlbutton->setEnabled(true);
-    if (Fenster)
+    if (raumfenster().hauptfenster())
         meldewege().werkzeugstart->clr();
     schraffurausleihen();
     texturdrehungfeld->setText(QString::number(texturdrehung));
@@ -407,8 +407,8 @@ void TFuellinformation::texturdrehungExit()
 
 void TFuellinformation::SpeedButton1Click()
 {
-    if (Fenster)
-        infoloeschen(*Fenster, *this);
+    if (raumfenster().hauptfenster())
+        infoloeschen(*this);
     else
         reject();
 }
@@ -462,7 +462,7 @@ void TFuellinformation::schraffurwaehlen()
 
 void TFuellinformation::texturwaehlen()
 {
-    if (!Fenster)
+    if (!raumfenster().hauptfenster())
         return;
     texturauswahl.texturnummer = texturnummer;
     texturauswahl.texturparameter = texturparameter;
@@ -473,12 +473,12 @@ void TFuellinformation::texturwaehlen()
 
 void bogenlistenfuellen(TFuellinformation &d)
 {
-    if (!Fenster)
+    if (!raumfenster().hauptfenster())
         return;
     const bool hilfslinien = global.hilfsobjektinfo == 1;
-    linienstillistekopieren(*Fenster, *d.LinienStilBox, hilfslinien);
+    linienstillistekopieren(*d.LinienStilBox, hilfslinien);
     d.LinienStilBox->setToolTip(hilfslinien ? QStringLiteral("Hilfslinienstil") : QStringLiteral("Linienstil ändern"));
-    stiftlistekopieren(*Fenster, *d.StiftBox);
+    stiftlistekopieren(*d.StiftBox);
     d.StiftBox->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     unterebenenlistekopieren(*d.EbenenBox);
 }
@@ -729,11 +729,10 @@ bool TBogeninformation::BitBtn1Click()
         meldungzeigen(fehler.meldung(), Meldungsart::Fehler);
         return false;
     }
-    if (!Fenster)
+    if (!raumfenster().hauptfenster())
         return false;
-    TFenster &f = *Fenster;
     const uint16_t funktion = global.funktion;
-    const Infoattribute gemerkt = infozurueckschreibenbeginnen(f, eintrag);
+    const Infoattribute gemerkt = infozurueckschreibenbeginnen(eintrag);
     global.stift = int8_t(uint8_t(std::max(0, stifteintrag(*StiftBox, StiftBox->currentIndex()))));
     stiftzuweisen();
     global.funktion = infodialogwerkzeug;
@@ -755,7 +754,7 @@ bool TBogeninformation::BitBtn1Click()
     }
     bogensetzen(eintrag, mx, my, rx, ry, start, ende, drehung);
     randschreiben();
-    infozurueckschreibenbeenden(f, eintrag, gemerkt);
+    infozurueckschreibenbeenden(eintrag, gemerkt);
     global.funktion = funktion;
     return true;
 }
@@ -764,11 +763,11 @@ bool TBogeninformation::BitBtn1Click()
 
 namespace {
 
-void bogenoeffnen(TFenster &f, bool hilfsbogen)
+void bogenoeffnen(bool hilfsbogen)
 {
-    if (!formularbereitstellen(f, QStringLiteral("bogeninfo")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("bogeninfo")))
         return;
-    auto *d = dynamic_cast<TBogeninformation *>(f.bedarfsformular());
+    auto *d = dynamic_cast<TBogeninformation *>(raumfenster().bedarfsform());
     if (!d)
         return;
     const int32_t e = global.gewaehltesobjekt;
@@ -851,10 +850,10 @@ void bogenoeffnen(TFenster &f, bool hilfsbogen)
                               zweitfarbelesen(e));
     }
 
-    infoanzeigenvorbereiten(f);
+    infoanzeigenvorbereiten();
     d->eintrag = global.gewaehltesobjekt;
     formausfuehren(*d);
-    infoabschliessen(f, false);
+    infoabschliessen(false);
 }
 
 const Infoanmeldung bogenanmeldung(Objektinfo::bogen, &bogeninfozeigen, "bogeninfo",
@@ -863,12 +862,12 @@ const Infoanmeldung hilfsboganmeldung(Objektinfo::hilfsbogen, &hilfsbogeninfozei
 
 } // namespace
 
-void bogeninfozeigen(TFenster &fenster)
+void bogeninfozeigen()
 {
-    bogenoeffnen(fenster, false);
+    bogenoeffnen(false);
 }
 
-void hilfsbogeninfozeigen(TFenster &fenster)
+void hilfsbogeninfozeigen()
 {
-    bogenoeffnen(fenster, true);
+    bogenoeffnen(true);
 }

@@ -18,7 +18,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TFSpinEdit;
-class TFenster;
 
 // Fill modes of the "Modus:" list, in list order.
 enum class Infofuellmodus : int { ungefuellt = 0, einfarbig = 1, schraffur = 2, textur = 3, transparent = 4 };
@@ -200,8 +199,8 @@ protected:
 
 // The openers: the picked entry global.gewaehltesobjekt in the dialog, shown
 // modally, written back on OK.
-void bogeninfozeigen(TFenster &fenster);
-void hilfsbogeninfozeigen(TFenster &fenster);
+void bogeninfozeigen();
+void hilfsbogeninfozeigen();
 // Pen, line-style (or auxiliary-line style) and sub-layer lists of the main
 // window into the dialog; the sub-layer list is enabled only with at least
 // two entries.

@@ -27,7 +27,8 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/formen.h"
 #include "shell/objektinfo/bildinfo.h"
 #include "shell/objektinfo/objektinfo.h"
@@ -77,21 +78,21 @@ bool gruppehattext(int32_t anfang)
 
 } // namespace
 
-void gruppeninfozeigen(TFenster &fenster)
+void gruppeninfozeigen()
 {
-    if (!formularbereitstellen(fenster, QStringLiteral("gruppeninfo")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("gruppeninfo")))
         return;
-    auto *dialog = dynamic_cast<TGruppeninformation *>(fenster.bedarfsformular());
+    auto *dialog = dynamic_cast<TGruppeninformation *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
     infoeroeffnen();
     dialog->eintrag = global.gewaehltesobjekt;
     dialog->gruppelesen();
-    infoanzeigenvorbereiten(fenster);
+    infoanzeigenvorbereiten();
     formausfuehren(*dialog);
     // The selection stays as the dialog left it.
     global.teilbild = 0;
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
     global.mausstopp = 1;
     global.infodialogaktiv = 0;
 }
@@ -378,8 +379,8 @@ void TGruppeninformation::BitBtn3Click()
 
 void TGruppeninformation::SpeedButton2Click()
 {
-    if (Fenster)
-        infoloeschen(*Fenster, *this);
+    if (raumfenster().hauptfenster())
+        infoloeschen(*this);
     else
         reject();
 }

@@ -12,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TFenster;
 class TFSpinEdit;
 
 // The dialog's state, program-wide as the other information dialogs keep it.
@@ -32,7 +31,7 @@ inline constexpr char lasteinzugsflaechenname[] = "Lasteinzugsfläche";
 // The opener (the information pick of a group start, gewaehltesobjekt): fills
 // the dialog "gruppeninfo" and shows it modally; the selection stays as the
 // dialog leaves it.
-void gruppeninfozeigen(TFenster &fenster);
+void gruppeninfozeigen();
 
 // Sum of the areas of the live polygons from the entry after the group start
 // up to the first live group end, in the current unit squared.

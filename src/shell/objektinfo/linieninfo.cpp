@@ -39,7 +39,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/fenster/stiftbox.h"
 
@@ -243,8 +243,8 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : QDialog(eltern)
     connect(BitBtn3, &QPushButton::clicked, this,
             [] { infohilfezeigen(global.hilfsobjektinfo == 1 ? 537 : 516); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        if (Fenster)
-            infoloeschen(*Fenster, *this);
+        if (raumfenster().hauptfenster())
+            infoloeschen(*this);
     });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Shape1, &QPushButton::pressed, this, [this] { Shape1MouseDown(); });
@@ -258,16 +258,16 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : QDialog(eltern)
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
 }
 
-void TLinieninformation::linienlistenfuellen(TFenster &fenster)
+void TLinieninformation::linienlistenfuellen()
 {
     const bool hilfslinie = global.hilfsobjektinfo == 1;
-    linienstillistekopieren(fenster, *LinienStilBox, hilfslinie);
+    linienstillistekopieren(*LinienStilBox, hilfslinie);
     LinienStilBox->setToolTip(hilfslinie ? QStringLiteral("Hilfslinienstil") : QStringLiteral("Linienstil ändern"));
-    stiftlistekopieren(fenster, *StiftBox);
+    stiftlistekopieren(*StiftBox);
     StiftBox->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     unterebenenlistekopieren(*EbenenBox);
     EbenenBox->setToolTip(QStringLiteral("Aktuelle Unterebene"));
-    endenlistenkopieren(fenster, *ComboBox1, *ComboBox2);
+    endenlistenkopieren(*ComboBox1, *ComboBox2);
 }
 
 void TLinieninformation::bereichsetzen(const QStringList &eintraege)
@@ -508,9 +508,8 @@ int8_t systemstift(double dicke)
 
 bool TLinieninformation::BitBtn1Click()
 {
-    if (!Fenster)
+    if (!raumfenster().hauptfenster())
         return false;
-    TFenster &f = *Fenster;
     // The typed points first: a text that is no number keeps the dialog open
     // before anything is written.
     double ax = 0, ay = 0, bx = 0, by = 0;
@@ -522,7 +521,7 @@ bool TLinieninformation::BitBtn1Click()
         return false;
     }
     const bool hilfslinie = global.hilfsobjektinfo == 1;
-    const Infoattribute gemerkt = infozurueckschreibenbeginnen(f, eintrag);
+    const Infoattribute gemerkt = infozurueckschreibenbeginnen(eintrag);
 
     // Pen.
     if (global.aksystemlinie == 1 || global.dqsystemlinie == 1) {
@@ -592,17 +591,17 @@ bool TLinieninformation::BitBtn1Click()
             auswahldrehen(false, ax, ay, a - gezeigterwinkel);
         auswahlleeren();
     }
-    infozurueckschreibenbeenden(f, eintrag, gemerkt);
+    infozurueckschreibenbeenden(eintrag, gemerkt);
     return true;
 }
 
 namespace {
 
-void linienoeffnen(TFenster &fenster, bool hilfslinie)
+void linienoeffnen(bool hilfslinie)
 {
-    if (!formularbereitstellen(fenster, QStringLiteral("linieninformation")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("linieninformation")))
         return;
-    QPointer<TLinieninformation> dialog = dynamic_cast<TLinieninformation *>(fenster.bedarfsformular());
+    QPointer<TLinieninformation> dialog = dynamic_cast<TLinieninformation *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
     infoeroeffnen(hilfslinie);
@@ -619,7 +618,7 @@ void linienoeffnen(TFenster &fenster, bool hilfslinie)
     d.linienstil = linienstillesen(e);
     d.folie = folielesen(e);
 
-    dialog->linienlistenfuellen(fenster);
+    dialog->linienlistenfuellen();
     dialog->setWindowTitle(hilfslinie ? QStringLiteral("Hilfslinieninformation") : QStringLiteral("Linieninformation"));
     for (QLabel *l : dialog->einheitenlabels)
         l->setText(global.einheitenname);
@@ -669,22 +668,22 @@ void linienoeffnen(TFenster &fenster, bool hilfslinie)
     dialog->winkel->setText(zahlzutextfest(w, 2));
     dialog->farbefeldsetzen(farbe);
 
-    infoanzeigenvorbereiten(fenster);
+    infoanzeigenvorbereiten();
     dialog->eintrag = e;
     dialog->FormShow();
     formausfuehren(*dialog);
-    infoabschliessen(fenster);
+    infoabschliessen();
     global.aksystemlinie = global.dqsystemlinie = 0;
 }
 
 } // namespace
 
-void linieninfozeigen(TFenster &fenster)
+void linieninfozeigen()
 {
-    linienoeffnen(fenster, false);
+    linienoeffnen(false);
 }
 
-void hilfslinieninfozeigen(TFenster &fenster)
+void hilfslinieninfozeigen()
 {
-    linienoeffnen(fenster, true);
+    linienoeffnen(true);
 }

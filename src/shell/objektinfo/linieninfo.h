@@ -19,7 +19,6 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
-class TFenster;
 class TFSpinEdit;
 
 class TLinieninformation : public QDialog
@@ -34,7 +33,7 @@ public:
 
     // Copies the main window's line-style (or auxiliary-style), pen and
     // sub-layer lists into the dialog.
-    void linienlistenfuellen(TFenster &fenster);
+    void linienlistenfuellen();
     // The show handler: end marks, scope list, variants, ranges, positions.
     void FormShow();
     // OK: writes back; false when a coordinate cannot be read (the dialog stays).
@@ -78,6 +77,6 @@ private:
 };
 
 // The openers of ordinary and auxiliary lines (gewaehltesobjekt).
-void linieninfozeigen(TFenster &fenster);
-void hilfslinieninfozeigen(TFenster &fenster);
+void linieninfozeigen();
+void hilfslinieninfozeigen();
 

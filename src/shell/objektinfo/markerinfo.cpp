@@ -27,7 +27,8 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/formen.h"
 #include "shell/objektinfo/objektinfo.h"
 
@@ -147,8 +148,8 @@ TMarkerpunkte::TMarkerpunkte(QWidget *eltern) : QDialog(eltern)
             infohilfezeigen(windowTitle() == QStringLiteral("Markerinformation") ? 550 : 551);
     });
     connect(SpeedButton36, &QToolButton::clicked, this, [this] {
-        if (Fenster)
-            infoloeschen(*Fenster, *this);
+        if (raumfenster().hauptfenster())
+            infoloeschen(*this);
     });
     connect(Shape1, &QPushButton::pressed, this, [this] { Shape1MouseDown(); });
     farbefeldsetzen(0);
@@ -206,9 +207,9 @@ void TMarkerpunkte::markerknoepfezeigen(bool marker, bool auflager)
         typknoepfe[i]->setVisible(i < 9 ? marker : auflager);
 }
 
-void TMarkerpunkte::markerlistenfuellen(TFenster &fenster)
+void TMarkerpunkte::markerlistenfuellen()
 {
-    stiftlistekopieren(fenster, *StiftBox);
+    stiftlistekopieren(*StiftBox);
     StiftBox->setToolTip(QStringLiteral("Aktueller Zeichenstift"));
     unterebenenlistekopieren(*EbenenBox);
     EbenenBox->setToolTip(QStringLiteral("Aktuelle Unterebene"));
@@ -219,7 +220,7 @@ bool TMarkerpunkte::BitBtn1Click()
     const uint8_t groesse = schiebergezeigt ? uint8_t(TrackBar1->value() + 23) : 0;
     const uint8_t typ = typcode();
     if (global.infodialogaktiv == 1) {
-        if (!Fenster)
+        if (!raumfenster().hauptfenster())
             return false;
         double px = 0, py = 0;
         try {
@@ -229,7 +230,7 @@ bool TMarkerpunkte::BitBtn1Click()
             return false;
         }
         attributzugriff.hilfslinienfaerbbar = 1;
-        const Infoattribute gemerkt = infozurueckschreibenbeginnen(*Fenster, eintrag);
+        const Infoattribute gemerkt = infozurueckschreibenbeginnen(eintrag);
         if (windowTitle() != QStringLiteral("Hilfsmarkerinformation")) {
             global.stift = int8_t(std::max(0, StiftBox->currentIndex()));
             stiftzuweisen();
@@ -240,7 +241,7 @@ bool TMarkerpunkte::BitBtn1Click()
         foliezuweisen();
         pfeilesetzen(eintrag, groesse, typ);
         linienpunktesetzen(eintrag, px, py, px, py);
-        infozurueckschreibenbeenden(*Fenster, eintrag, gemerkt);
+        infozurueckschreibenbeenden(eintrag, gemerkt);
     } else {
         const bool stiftgewaehlt = StiftBox->currentIndex() >= 0;
         if (groesse == 0 && typ == 0 && !farbefest && !stiftgewaehlt)
@@ -277,7 +278,7 @@ TMarkerpunkte *markerformular()
 
 } // namespace
 
-void markerinfozeigen(TFenster &fenster)
+void markerinfozeigen()
 {
     TMarkerpunkte *d = markerformular();
     if (!d)
@@ -325,7 +326,7 @@ void markerinfozeigen(TFenster &fenster)
     for (QWidget *w : std::initializer_list<QWidget *>{d->Z1, d->Z1Label, d->Z1Einheit})
         w->setVisible(!tz.isEmpty());
 
-    d->markerlistenfuellen(fenster);
+    d->markerlistenfuellen();
     d->StiftBox->setCurrentIndex(info.stift);
     d->EbenenBox->setCurrentIndex(info.folie - 1);
     d->farbefeldsetzen(farbe);
@@ -336,16 +337,16 @@ void markerinfozeigen(TFenster &fenster)
 
     d->eintrag = e;
     formausfuehren(*d);
-    infoabschliessen(fenster);
+    infoabschliessen();
 }
 
-void Marker1Click(TFenster &fenster)
+void Marker1Click()
 {
     TMarkerpunkte *d = markerformular();
     if (!d)
         return;
     d->setWindowTitle(QStringLiteral("Markerpunkte"));
-    d->markerlistenfuellen(fenster);
+    d->markerlistenfuellen();
     d->StiftLabel->show();
     d->StiftBox->show();
     d->StiftBox->setCurrentIndex(-1);
@@ -364,5 +365,5 @@ void Marker1Click(TFenster &fenster)
     d->schieberzeigen(true);
     global.mausstopp = 1;
     global.teilbild = 0;
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }

@@ -15,7 +15,6 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QToolButton;
-class TFenster;
 class TFSpinEdit;
 
 class TMarkerpunkte : public QDialog
@@ -29,7 +28,7 @@ public:
     bool schiebergezeigt = true;  // the size track bar's slider is shown (a size is chosen)
 
     // Copies the main window's pen and sub-layer lists into the dialog.
-    void markerlistenfuellen(TFenster &fenster);
+    void markerlistenfuellen();
     // OK: writes back; false when the position cannot be read (the dialog stays).
     bool BitBtn1Click();
     void Shape1MouseDown();
@@ -57,6 +56,6 @@ protected:
 };
 
 // The opener of a marker point (gewaehltesobjekt).
-void markerinfozeigen(TFenster &fenster);
+void markerinfozeigen();
 // The menu command "Mar&kerpunkte...": the change dialog for the selection.
-void Marker1Click(TFenster &fenster);
+void Marker1Click();

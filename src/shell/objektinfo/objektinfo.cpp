@@ -26,8 +26,9 @@
 #include "platform/feld.h"
 #include "platform/hilfe.h"
 #include "render/linienstilbilder.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/objektinfo/linieninfo.h"
 #include "shell/objektinfo/markerinfo.h"
 #include "styles/linienstile.h"
@@ -57,7 +58,7 @@ bool mausereignis(QEvent::Type typ)
 class Mausnachrichtfilter : public QObject
 {
 public:
-    explicit Mausnachrichtfilter(QObject *eltern) : QObject(eltern) {}
+    explicit Mausnachrichtfilter(QWidget *fenster) : QObject(fenster), fenster_(fenster) {}
 
     void beenden()
     {
@@ -71,24 +72,26 @@ public:
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
-        if (beendet_ || !mausereignis(ereignis->type()) || !ziel->isWidgetType() || !Fenster)
+        if (beendet_ || !mausereignis(ereignis->type()) || !ziel->isWidgetType())
             return false;
-        if (static_cast<QWidget *>(ziel)->window() != Fenster)
+        if (static_cast<QWidget *>(ziel)->window() != fenster_)
             return false;
         beenden();
         return true;
     }
 
 private:
+    QWidget *fenster_;
     bool beendet_ = false;
 };
 
 } // namespace
 
-void objektinfooeffnen(TFenster &fenster, Objektinfo art)
+void objektinfooeffnen(Objektinfo art)
 {
-    if (Infooeffner oeffner = infooeffnerlesen(art))
-        oeffner(fenster);
+    // An opener of a room not moved to Raumfenster yet still takes the window.
+    if (Infooeffner oeffner = infooeffnerlesen(art); oeffner && Fenster)
+        oeffner(*Fenster);
 }
 
 bool kontextinfoart(int32_t eintrag, Objektinfo &art)
@@ -122,11 +125,11 @@ bool kontextinfoart(int32_t eintrag, Objektinfo &art)
     }
 }
 
-void Information1Click(TFenster &fenster)
+void Information1Click()
 {
     Objektinfo art{};
     if (kontextinfoart(global.gewaehltesobjekt, art))
-        objektinfooeffnen(fenster, art);
+        objektinfooeffnen(art);
 }
 
 int32_t gruppentiefe()
@@ -137,10 +140,11 @@ int32_t gruppentiefe()
 void mausnachrichtverwerfen()
 {
     QCoreApplication *anwendung = QCoreApplication::instance();
-    if (!anwendung || !Fenster)
+    QWidget *fenster = raumfenster().hauptfenster();
+    if (!anwendung || !fenster)
         return;
     // Owned by the main window, so it never outlives the window it guards.
-    auto *filter = new Mausnachrichtfilter(Fenster);
+    auto *filter = new Mausnachrichtfilter(fenster);
     anwendung->installEventFilter(filter);
     // Only what is pending now: the filter goes at the next turn of the loop.
     QTimer::singleShot(0, filter, [filter] { filter->beenden(); });
@@ -154,32 +158,32 @@ void infoeroeffnen(bool hilfsobjekt)
         global.hilfsobjektinfo = 1;
 }
 
-void infoanzeigenvorbereiten(TFenster &fenster)
+void infoanzeigenvorbereiten()
 {
-    fenster.ansicht().cursorclip(false);
+    meldewege().zeichnung->cursorclip(false);
     if (speicher.auswahlvorhanden == 1)
-        fenster.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     global.teilbild = 0;
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
     mausnachrichtverwerfen();
 }
 
-void infoabschliessen(TFenster &fenster, bool mausstoppsetzen)
+void infoabschliessen(bool mausstoppsetzen)
 {
     auswahlaufheben();
     global.teilbild = 0;
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
     if (mausstoppsetzen)
         global.mausstopp = 1;
     global.infodialogaktiv = 0;
     global.hilfsobjektinfo = 0;
 }
 
-Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag)
+Infoattribute infozurueckschreibenbeginnen(int32_t &eintrag)
 {
     const Infoattribute gemerkt{global.stift, global.linienstil, global.farbe, global.aktivefolie};
     global.radiermodus = 1;
-    fenster.ansicht().objektzeichnen(eintrag);
+    meldewege().zeichnung->objektzeichnen(eintrag);
     global.radiermodus = 0;
     infoschrittanlegen(eintrag);
     return gemerkt;
@@ -195,11 +199,11 @@ void infoschrittanlegen(int32_t &eintrag)
     eintrag = global.gewaehltesobjekt;
 }
 
-void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt)
+void infozurueckschreibenbeenden(int32_t eintrag, const Infoattribute &gemerkt)
 {
     auswahlsetzen(eintrag, 0);
     speicher.auswahlvorhanden = 0;
-    fenster.ansicht().objektzeichnen(eintrag);
+    meldewege().zeichnung->objektzeichnen(eintrag);
     global.stift = gemerkt.stift;
     global.linienstil = gemerkt.linienstil;
     global.farbe = gemerkt.farbe;
@@ -212,10 +216,10 @@ void infohilfezeigen(int thema)
     hilfethemazeigen(thema);
 }
 
-void infoloeschen(TFenster &fenster, QDialog &dialog)
+void infoloeschen(QDialog &dialog)
 {
     dialog.reject();
-    befehlausfuehren(fenster, "Lschen1");
+    befehlausfuehren("Lschen1");
 }
 
 Infoknoepfe infoknoepfeanlegen(QDialog *dialog, const QString &loeschname)

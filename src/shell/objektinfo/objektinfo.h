@@ -29,20 +29,19 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QWidget;
-class TFenster;
 
 // --- Routing --------------------------------------------------------------------
 
 // The one dispatch: runs the opener registered for the kind; nothing when
 // none is registered.
-void objektinfooeffnen(TFenster &fenster, Objektinfo art);
+void objektinfooeffnen(Objektinfo art);
 
 // The context menu's routing of an entry: the pick's table except that kind
 // 12 is not routed, markers are start codes 21..29 only, kind 2 always opens
 // the plain arc dialog and comments (18) open nothing. False: nothing opens.
 bool kontextinfoart(int32_t eintrag, Objektinfo &art);
 // "Information..." of the context menu: routes gewaehltesobjekt (0: nothing).
-void Information1Click(TFenster &fenster);
+void Information1Click();
 
 // The group depth of the entry found by the last pick (0: in no group).
 int32_t gruppentiefe();
@@ -57,11 +56,11 @@ void infoeroeffnen(bool hilfsobjekt = false);
 // Step 6: releases the cursor clip, erases the selection frame when something
 // is selected, clears teilbild, redraws the whole canvas, drops a pending
 // mouse event.
-void infoanzeigenvorbereiten(TFenster &fenster);
+void infoanzeigenvorbereiten();
 // Step 8, after the modal show whatever its result: deselects all, redraws,
 // sets mausstopp (unless the dialog's close handler does), clears
 // infodialogaktiv and hilfsobjektinfo.
-void infoabschliessen(TFenster &fenster, bool mausstoppsetzen = true);
+void infoabschliessen(bool mausstoppsetzen = true);
 
 // --- The OK handler's write-back frame ---------------------------------------------
 
@@ -77,7 +76,7 @@ struct Infoattribute
 // Steps 2 to 4: remembers the current attributes, erases the entry from the
 // canvas (radiermodus), selects it alone, takes the undo snapshot (one new
 // step) and gives back the entry number as gewaehltesobjekt holds it.
-Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag);
+Infoattribute infozurueckschreibenbeginnen(int32_t &eintrag);
 // Steps 3 and 4 alone, for the dialogs that do not erase the object (the
 // opener's full redraw afterwards shows the result): the entry alone selected
 // and picked, the undo snapshot (one new step), the entry number taken back
@@ -85,7 +84,7 @@ Infoattribute infozurueckschreibenbeginnen(TFenster &fenster, int32_t &eintrag);
 void infoschrittanlegen(int32_t &eintrag);
 // Step 7 without closing the dialog: deselects the entry, draws it, puts the
 // remembered attributes back and clears teilbild.
-void infozurueckschreibenbeenden(TFenster &fenster, int32_t eintrag, const Infoattribute &gemerkt);
+void infozurueckschreibenbeenden(int32_t eintrag, const Infoattribute &gemerkt);
 
 // --- Dialog helpers ----------------------------------------------------------------------
 
@@ -105,4 +104,4 @@ struct Infoknoepfe
 Infoknoepfe infoknoepfeanlegen(QDialog *dialog, const QString &loeschname);
 // The delete button: closes the dialog and runs the main window's delete
 // command on the selection (one undo step).
-void infoloeschen(TFenster &fenster, QDialog &dialog);
+void infoloeschen(QDialog &dialog);

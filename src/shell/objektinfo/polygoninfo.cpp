@@ -42,7 +42,8 @@
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/fenster/stiftbox.h"
 #include "styles/schraffurmuster.h"
@@ -269,11 +270,11 @@ void TPolygoninformation::masseanzeigen()
     }
 }
 
-void TPolygoninformation::polygonlistenfuellen(TFenster &fenster)
+void TPolygoninformation::polygonlistenfuellen()
 {
     masseanzeigen();
-    linienstillistekopieren(fenster, *LinienStilBox, false);
-    stiftlistekopieren(fenster, *StiftBox);
+    linienstillistekopieren(*LinienStilBox, false);
+    stiftlistekopieren(*StiftBox);
     unterebenenlistekopieren(*EbenenBox);
     const bool polygon = polygonart == 1;
     LinienStilBox->setVisible(polygon);
@@ -311,8 +312,8 @@ void TPolygoninformation::FormShow()
     RandInfo->setEnabled(true);
     auswahlbutton->setEnabled(true);
 
-    if (Fenster)
-        endenlistenkopieren(*Fenster, *ComboBox2, *ComboBox3);
+    if (raumfenster().hauptfenster())
+        endenlistenkopieren(*ComboBox2, *ComboBox3);
     const int groesse = linienendengroesse(g.infodaten.linienanfang);
     const uint8_t abzug = linienendenversatz(groesse);
     TrackBar1->setValue(groesse);
@@ -434,7 +435,7 @@ void TPolygoninformation::Shape2MouseDown()
 
 void TPolygoninformation::auswahlbuttonClick()
 {
-    if (!Fenster)
+    if (!raumfenster().hauptfenster())
         return;
     if (modus() == Polygonmodus::schraffur) {
         if (!schraffurname.isEmpty())
@@ -561,8 +562,8 @@ void TPolygoninformation::BitBtn1Click()
                 pfeilesetzen(n, anfang, 0);
                 pfeilesetzen(speicher.objektanzahl, n == speicher.objektanzahl ? anfang : 0, ende);
                 for (int32_t i = n; i <= speicher.objektanzahl; ++i)
-                    if (Fenster)
-                        Fenster->ansicht().objektzeichnen(i);
+                    if (raumfenster().hauptfenster())
+                        meldewege().zeichnung->objektzeichnen(i);
             }
             zerlegt = true;
         }
@@ -650,8 +651,8 @@ void TPolygoninformation::BitBtn3Click()
 
 void TPolygoninformation::SpeedButton2Click()
 {
-    if (Fenster)
-        infoloeschen(*Fenster, *this);
+    if (raumfenster().hauptfenster())
+        infoloeschen(*this);
 }
 
 void TPolygoninformation::done(int ergebnis)
@@ -660,19 +661,19 @@ void TPolygoninformation::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void polygoninfozeigen(TFenster &fenster)
+void polygoninfozeigen()
 {
     TGlobal &g = global;
-    if (!formularbereitstellen(fenster, QStringLiteral("polygoninfo")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("polygoninfo")))
         return;
-    auto *dialog = dynamic_cast<TPolygoninformation *>(fenster.bedarfsformular());
+    auto *dialog = dynamic_cast<TPolygoninformation *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
     infoeroeffnen();
     const int32_t eintrag = g.gewaehltesobjekt;
     const Tpolygondaten *record = recordansehen<Tpolygondaten>(eintrag);
     if (!record) {
-        infoabschliessen(fenster);
+        infoabschliessen();
         return;
     }
     // The points with the arrow codes of the record.
@@ -716,7 +717,7 @@ void polygoninfozeigen(TFenster &fenster)
     texturauswahl.texturparameter = texturparameter;
     dialog->objekttexturdrehung = texturdrehung;
     dialog->texturdrehung = texturdrehung;
-    dialog->polygonlistenfuellen(fenster);
+    dialog->polygonlistenfuellen();
     QString schraffurname;
     schraffurnamelesen(eintrag, schraffurname);
     dialog->schraffurname = schraffurname;
@@ -762,10 +763,10 @@ void polygoninfozeigen(TFenster &fenster)
                  false);
     }
 
-    infoanzeigenvorbereiten(fenster);
+    infoanzeigenvorbereiten();
     dialog->eintrag = g.gewaehltesobjekt;
     formausfuehren(*dialog);
-    infoabschliessen(fenster);
+    infoabschliessen();
 }
 
 namespace {

@@ -23,7 +23,6 @@ class QTableWidget;
 class QToolButton;
 class Radiogruppe;
 class TFSpinEdit;
-class TFenster;
 
 // The five fill modes of the mode list, by item.
 enum class Polygonmodus : int { ungefuellt = 0, einfarbig = 1, schraffur = 2, textur = 3, transparent = 4 };
@@ -47,7 +46,7 @@ public:
 
     // Shows the measures and copies the main window's line-style, pen and
     // sub-layer lists into LinienStilBox, StiftBox and EbenenBox.
-    void polygonlistenfuellen(TFenster &fenster);
+    void polygonlistenfuellen();
     // Area and perimeter (filled modes) or length (unfilled) of the points.
     void masseanzeigen();
 
@@ -111,4 +110,4 @@ private:
 };
 
 // The opener of the picked polygon or spline (global.gewaehltesobjekt).
-void polygoninfozeigen(TFenster &fenster);
+void polygoninfozeigen();

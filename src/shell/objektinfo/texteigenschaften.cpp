@@ -30,7 +30,8 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
+#include "kernel/speicher/meldewege.h"
 
 TTexteigenschaftenzustand texteigenschaftenzustand;
 static const Zustandsanmeldung texteigenschaftenanmeldung(texteigenschaftenzustand);
@@ -41,13 +42,6 @@ constexpr double normschrifthoehen[] = {1.8, 2.5, 3.5, 5, 7, 10, 14, 20};
 constexpr int hilfethema = 543;
 // The measuring font works at 10 units per drawing unit.
 constexpr double messeinheiten = 10.0;
-
-const bool formangemeldet = [] {
-    bedarfsformanmelden("texteigenschaften", [](QWidget *eltern) -> QWidget * {
-        return new TTextEigenschaften(eltern);
-    });
-    return true;
-}();
 
 QCheckBox *stilknopf(QWidget *eltern, const char *name, const char *text)
 {
@@ -349,9 +343,9 @@ void TTextEigenschaften::Button1Click()
     auswahlanwenden();
     texteigenschaftenzustand.textuebertragen = 1;
     auswahlauswerten();
-    if (fenster) {
+    if (imfenster) {
         global.teilbild = 0;
-        fenster->ansicht().Figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
     }
 }
 
@@ -366,8 +360,8 @@ void TTextEigenschaften::reject()
     if (zustand.textuebertragen != 1)
         return;
     for (; zustand.geoeffneteschritte > 0; --zustand.geoeffneteschritte) {
-        if (fenster)
-            fenster->ToolButton21Click();
+        if (imfenster)
+            meldewege().makro->schrittzurueck();
         else
             undoausfuehren();
     }
@@ -382,14 +376,14 @@ void TTextEigenschaften::closeEvent(QCloseEvent *ereignis)
     QDialog::closeEvent(ereignis);
 }
 
-void texteigenschaftenzeigen(TFenster &fenster)
+void texteigenschaftenzeigen()
 {
-    if (!formularbereitstellen(fenster, QStringLiteral("texteigenschaften")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("texteigenschaften")))
         return;
-    auto *dialog = dynamic_cast<TTextEigenschaften *>(fenster.bedarfsformular());
+    auto *dialog = dynamic_cast<TTextEigenschaften *>(raumfenster().bedarfsform());
     if (!dialog)
         return;
-    dialog->fenster = &fenster;
+    dialog->imfenster = true;
     dialog->FormShow();
     const int ergebnis = formausfuehren(*dialog);
     global.mausstopp = 1;
@@ -397,7 +391,7 @@ void texteigenschaftenzeigen(TFenster &fenster)
         return;
     dialog->auswahlanwenden();
     auswahlaufheben();
-    fenster.ansicht().rahmenloeschen();
+    meldewege().zeichnung->rahmenloeschen();
     global.teilbild = 0;
-    fenster.ansicht().Figurzeichnen();
+    meldewege().zeichnung->figurzeichnen();
 }

@@ -13,7 +13,6 @@ class QComboBox;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
-class TFenster;
 
 // Program-wide state of the dialog.
 struct TTexteigenschaftenzustand
@@ -31,15 +30,17 @@ inline constexpr int zeilenabstandmaximum = 255;
 
 // The menu command "&Texteigenschaften...": shows the dialog modally; on OK
 // applies the choice, deselects all and redraws.
-void texteigenschaftenzeigen(TFenster &fenster);
+void texteigenschaftenzeigen();
 
 class TTextEigenschaften : public QDialog
 {
 public:
     explicit TTextEigenschaften(QWidget *besitzer = nullptr);
 
-    // The main window the choice is applied in (set by the command).
-    TFenster *fenster = nullptr;
+    // Whether the command showed it in the main window (set by the command):
+    // the drawing is then redrawn, and a cancel takes the steps back through
+    // the tool bar's "Schritt zurück".
+    bool imfenster = false;
 
     void FormShow();
     void FontlistChange();

@@ -25,7 +25,7 @@
 #include "platform/leihgabe.h"
 #include "platform/leinwand.h"
 #include "platform/standarddialoge.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/objektinfo/objektinfo.h"
 #include "shell/objektinfo/polygoninfo.h"
 #include "shell/fenster/verlaufsvorschau.h"
@@ -130,9 +130,8 @@ void TVerlaufinformation::vorschauzeichnen()
     verlaufpaintbox->update();
 }
 
-void TVerlaufinformation::verlauflistenfuellen(TFenster &fenster)
+void TVerlaufinformation::verlauflistenfuellen()
 {
-    (void)fenster;
     unterebenenlistekopieren(*EbenenBox);
 }
 
@@ -211,8 +210,8 @@ void TVerlaufinformation::BitBtn3Click()
 
 void TVerlaufinformation::SpeedButton2Click()
 {
-    if (Fenster)
-        infoloeschen(*Fenster, *this);
+    if (raumfenster().hauptfenster())
+        infoloeschen(*this);
 }
 
 void TVerlaufinformation::closeEvent(QCloseEvent *ereignis)
@@ -227,28 +226,29 @@ void TVerlaufinformation::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-TVerlaufinformation &verlaufinformation(TFenster &fenster)
+TVerlaufinformation &verlaufinformation()
 {
     // Made at start-up, it lives as long as the main window that owns it;
     // made here on first use where no start-up made it.
     static QPointer<TVerlaufinformation> form;
-    if (!form || form->parent() != &fenster)
-        form = new TVerlaufinformation(&fenster);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!form || form->parent() != fenster)
+        form = new TVerlaufinformation(fenster);
     return *form;
 }
 
-void verlaufinfozeigen(TFenster &fenster)
+void verlaufinfozeigen()
 {
     TGlobal &g = global;
     // The dialog's working state: the preview painter reads these.
     const uint32_t farbe = g.farbe, zweitfarbe = g.zweitfarbe;
     const uint8_t hls = werkzeugoptionen.hlsverlauf, gegen = werkzeugoptionen.gegenuhrzeigersinn;
-    TVerlaufinformation &dialog = verlaufinformation(fenster);
+    TVerlaufinformation &dialog = verlaufinformation();
     g.infodialogaktiv = 1;
     const int32_t eintrag = g.gewaehltesobjekt;
 
     g.infodaten.folie = folielesen(eintrag);
-    dialog.verlauflistenfuellen(fenster);
+    dialog.verlauflistenfuellen();
     uint32_t farbe1 = 0, farbe2 = 0;
     verlauffarbenlesen(eintrag, farbe1, farbe2);
     g.farbe = farbe1;
@@ -274,10 +274,10 @@ void verlaufinfozeigen(TFenster &fenster)
     }
     dialog.SpinEdit1->setValue(art);
 
-    infoanzeigenvorbereiten(fenster);
+    infoanzeigenvorbereiten();
     dialog.eintrag = g.gewaehltesobjekt;
     formausfuehren(dialog);
-    infoabschliessen(fenster);
+    infoabschliessen();
     g.farbe = farbe;
     g.zweitfarbe = zweitfarbe;
     werkzeugoptionen.hlsverlauf = hls;

@@ -17,7 +17,6 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class QWidget;
-class TFenster;
 class TVerlaufsvorschau;
 
 class TVerlaufinformation : public QDialog
@@ -30,7 +29,7 @@ public:
 
     // The main window's sub-layer list into EbenenBox, enabled only with at
     // least two entries.
-    void verlauflistenfuellen(TFenster &fenster);
+    void verlauflistenfuellen();
 
     void FormShow();
     // Colour choice for the start / end colour: the field and the current
@@ -73,7 +72,7 @@ private:
 
 // The form of the run, owned by the main window (made at start-up; made here
 // on first use where no start-up made it).
-TVerlaufinformation &verlaufinformation(TFenster &fenster);
+TVerlaufinformation &verlaufinformation();
 
 // The opener of the picked gradient polygon (global.gewaehltesobjekt).
-void verlaufinfozeigen(TFenster &fenster);
+void verlaufinfozeigen();

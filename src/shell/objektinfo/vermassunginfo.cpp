@@ -14,7 +14,8 @@
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/objektinfo/objektinfo.h"
 
 QString vermassungstitel(uint8_t typ)
@@ -39,7 +40,7 @@ namespace {
 const Infoanmeldung vermassunganmeldung(Objektinfo::vermassung, &vermassunginfozeigen);
 } // namespace
 
-void vermassunginfozeigen(TFenster &fenster)
+void vermassunginfozeigen()
 {
     const int32_t eintrag = global.gewaehltesobjekt;
     if (eintrag < 1 || eintrag > speicher.objektanzahl || speicher.objekttyp[eintrag] != 7)
@@ -47,9 +48,9 @@ void vermassunginfozeigen(TFenster &fenster)
     const tmessdaten *record = recordansehen<tmessdaten>(eintrag);
     if (!record)
         return;
-    if (!formularbereitstellen(fenster, QStringLiteral("vermassung")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("vermassung")))
         return;
-    auto *d = dynamic_cast<TVermassung *>(fenster.bedarfsformular());
+    auto *d = dynamic_cast<TVermassung *>(raumfenster().bedarfsform());
     if (!d)
         return;
     infoeroeffnen();
@@ -96,7 +97,7 @@ void vermassunginfozeigen(TFenster &fenster)
     const int bits[] = {1, 2, 4, 16};
     for (int i = 0; i < 4; ++i)
         d->CheckBox[size_t(20 + i)]->setChecked((s.textstil & bits[i]) != 0);
-    fenster.ansicht().cursorclip(false);
+    meldewege().zeichnung->cursorclip(false);
     mausnachrichtverwerfen();
     z.einstellungsmodus = 0;
     d->farbesetzen(d->Shape1, z.infofarbe);
@@ -128,5 +129,5 @@ void vermassunginfozeigen(TFenster &fenster)
         speicher.auswahlvorhanden = 1;
     }
     formausfuehren(*d);
-    infoabschliessen(fenster);
+    infoabschliessen();
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-class TFenster;
 
 // The dialog's caption for a dimension type; empty for a type outside the
 // table (the form keeps its own caption "Bemaßung").
@@ -15,4 +14,4 @@ QString vermassungstitel(uint8_t typ);
 // Opens the dimension style dialog on global.gewaehltesobjekt: its own
 // settings are shown, OK writes them back in one undo step, cancel leaves the
 // dimension and the current dimension settings as they were.
-void vermassunginfozeigen(TFenster &fenster);
+void vermassunginfozeigen();

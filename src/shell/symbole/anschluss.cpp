@@ -2,29 +2,31 @@
 // steps in the making of the window (shell/fenster/raum.h).
 #include "shell/fenster/raum.h"
 
+#include <QMainWindow>
 #include <QTimer>
 
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/symbole/symbolkatalog.h"
 
 namespace {
 
 // Timer3 (made with the catalogue panel) runs as at the window's start, or
 // stands while the window lets go of the program.
-QTimer *katalogzeitgeber(TFenster &fenster)
+QTimer *katalogzeitgeber()
 {
-    return fenster.findChild<QTimer *>(QStringLiteral("Timer3"), Qt::FindDirectChildrenOnly);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    return fenster ? fenster->findChild<QTimer *>(QStringLiteral("Timer3"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void katalogzeitgeberstarten(TFenster &fenster)
+void katalogzeitgeberstarten()
 {
-    if (QTimer *t = katalogzeitgeber(fenster))
+    if (QTimer *t = katalogzeitgeber())
         t->start();
 }
 
-void katalogzeitgeberanhalten(TFenster &fenster)
+void katalogzeitgeberanhalten()
 {
-    if (QTimer *t = katalogzeitgeber(fenster))
+    if (QTimer *t = katalogzeitgeber())
         t->stop();
 }
 

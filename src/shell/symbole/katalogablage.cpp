@@ -25,7 +25,8 @@
 #include "platform/meldung.h"
 #include "render/metafilespieler.h"
 #include "platform/steuerelemente/ablagefilter.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/symbole/symbolkatalog.h"
 #include "shell/ansicht/zeichenflaeche.h"
 
@@ -52,7 +53,7 @@ bool symboleinlesen(const QString &pfad)
 // The metafile of the entry as a new object of its own size at the current
 // sheet's top-left corner, selected alone, in a new undo step. False (with
 // a message naming the file) when it cannot be read or gives no size.
-bool metafileeinsetzen(TFenster &f, const QString &pfad)
+bool metafileeinsetzen(const QString &pfad)
 {
     const std::optional<QByteArray> metafile = katalogmetafilelesen(pfad);
     const std::optional<QSizeF> groesse = metafile ? metafilemillimeter(*metafile) : std::nullopt;
@@ -65,7 +66,7 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
     // What was selected before stays where it is.
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
         auswahlaufheben();
-        f.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
     }
     undoschrittanlegen();
     const double z = global.zoomfaktor;
@@ -83,11 +84,13 @@ bool metafileeinsetzen(TFenster &f, const QString &pfad)
 
 } // namespace
 
-void katalogablageanschliessen(TFenster &f)
+void katalogablageanschliessen()
 {
-    if (f.ansicht().Zeichenflaeche)
-        ablagefilteranlegen(*f.ansicht().Zeichenflaeche, &katalogablageannehmbar,
-                            [&f](const QMimeData *daten, QPoint p) { katalogablegen(f, daten, p.x(), p.y()); });
+    TZeichnungsansicht *ansicht = raumfenster().ansichtzeiger();
+    TZeichenflaeche *flaeche = ansicht ? ansicht->Zeichenflaeche : nullptr;
+    if (flaeche)
+        ablagefilteranlegen(*flaeche, &katalogablageannehmbar,
+                            [](const QMimeData *daten, QPoint p) { katalogablegen(daten, p.x(), p.y()); });
 }
 
 QMimeData *katalogmimedatenerzeugen(const QString &pfad)
@@ -110,18 +113,18 @@ bool katalogablageannehmbar(const QMimeData *daten)
     return !katalogpfadlesen(daten).isEmpty();
 }
 
-bool katalogablegen(TFenster &f, const QMimeData *daten, int x, int y)
+bool katalogablegen(const QMimeData *daten, int x, int y)
 {
     const QString pfad = katalogpfadlesen(daten);
     if (pfad.isEmpty())
         return false;
     symbolkatalog.aktsymbol = pfad;
     try {
-        if (katalogeintrageinsetzen(f, pfad, true)) {
+        if (katalogeintrageinsetzen(pfad, true)) {
             // The snapped drop point in drawing units.
             fangpunktsuchen(x, y, global.punkt1x, global.punkt1y);
             const double z = global.zoomfaktor;
-            symbolhinsetzen(f, einfuegepunkt(f), global.punkt1x * z + speicher.ursprungx,
+            symbolhinsetzen(einfuegepunkt(), global.punkt1x * z + speicher.ursprungx,
                             global.punkt1y * z + speicher.ursprungy);
         }
     } catch (const std::exception &) {
@@ -132,13 +135,13 @@ bool katalogablegen(TFenster &f, const QMimeData *daten, int x, int y)
     return true;
 }
 
-bool katalogeintrageinsetzen(TFenster &f, const QString &pfad, bool metafile)
+bool katalogeintrageinsetzen(const QString &pfad, bool metafile)
 {
     switch (katalogart(pfad)) {
     case Katalogart::symbol: return symboleinlesen(pfad);
     case Katalogart::metafile:
         if (metafile)
-            return metafileeinsetzen(f, pfad);
+            return metafileeinsetzen(pfad);
         break;
     case Katalogart::altsymbol: {
         // A symbol of the older vector program: read as the new selection
@@ -176,17 +179,18 @@ Katalogart katalogart(const QString &pfad)
     return Katalogart::fremd;
 }
 
-int einfuegepunkt(const TFenster &f)
+int einfuegepunkt()
 {
     static const char *const knoepfe[] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55",
                                           "SpeedButton56"};
     for (int i = 1; i < 5; ++i)
-        if (const auto *k = f.komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i])); k && k->isChecked())
+        if (const auto *k = raumfenster().komponente<QAbstractButton>(QString::fromLatin1(knoepfe[i]));
+            k && k->isChecked())
             return i + 1;
     return 1;
 }
 
-void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
+void symbolhinsetzen(int einfuegepunkt, double px, double py)
 {
     auswahlauswerten();
     const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
@@ -206,7 +210,7 @@ void symbolhinsetzen(TFenster &f, int einfuegepunkt, double px, double py)
     speicher.auswahlvorhanden = 1;
     global.neuzeichenbereich = auswahlpixelbereich();
     global.teilbild = 1;
-    f.ansicht().Figurzeichnen();
-    f.ansicht().rahmenzeichnen();
+    meldewege().zeichnung->figurzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
     meldewege().werkzeugstart->pfeilaktiv();
 }

@@ -13,7 +13,6 @@
 #include "files/symboldatei.h"
 
 class QMimeData;
-class TFenster;
 
 // MIME type of a catalogue drag: the full path of the entry, UTF-8.
 inline constexpr const char *katalogmimetyp = "application/x-zeravin-katalogsymbol";
@@ -33,7 +32,7 @@ QString katalogpfadlesen(const QMimeData *daten);
 // Lets the canvas take catalogue drags: an event filter on it accepts their
 // enter and move (ZeichenflaecheDragOver) and places their drop; every other
 // drag goes on to the canvas's other drop handlers.
-void katalogablageanschliessen(TFenster &fenster);
+void katalogablageanschliessen();
 // The drag test: a catalogue drag is taken.
 bool katalogablageannehmbar(const QMimeData *daten);
 // The drop onto the canvas at (x, y) window pixels (SymbollistboxEndDrag):
@@ -41,7 +40,7 @@ bool katalogablageannehmbar(const QMimeData *daten);
 // checked, a metafile placed at its own size; then the new selection goes to
 // the snapped drop point by the insertion point. The integrity check runs in
 // any case. False when the data are no catalogue drag (nothing done).
-bool katalogablegen(TFenster &fenster, const QMimeData *daten, int x, int y);
+bool katalogablegen(const QMimeData *daten, int x, int y);
 
 // Reads a file of the catalogue into the drawing as the new selection, by
 // its extension: a symbol or detail file through the symbol reader (at the
@@ -49,7 +48,7 @@ bool katalogablegen(TFenster &fenster, const QMimeData *daten, int x, int y);
 // 'metafile' is set) as an object of its own size at the sheet's top-left
 // corner. Any other file, a refused one, or an older ".SYM" symbol is named
 // in a message and changes nothing; false then.
-bool katalogeintrageinsetzen(TFenster &fenster, const QString &pfad, bool metafile);
+bool katalogeintrageinsetzen(const QString &pfad, bool metafile);
 
 // The metafile readers katalogmetafilelesen and metafilemillimeter are in
 // files/symboldatei.h.
@@ -58,7 +57,7 @@ bool katalogeintrageinsetzen(TFenster &fenster, const QString &pfad, bool metafi
 // 2 top left, 3 top right, 4 bottom right, 5 bottom left) lies on (px, py)
 // in drawing units; then its box is redrawn, the frame drawn and the arrow
 // tool takes over.
-void symbolhinsetzen(TFenster &fenster, int einfuegepunkt, double px, double py);
+void symbolhinsetzen(int einfuegepunkt, double px, double py);
 // Insertion point of a pasted symbol (the buttons of the symbol panel):
 // 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
-int einfuegepunkt(const TFenster &fenster);
+int einfuegepunkt();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,10 +43,11 @@
 #include "platform/standarddialoge.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/metafilespieler.h"
-#include "shell/fenster/fenster.h"
-#include "shell/fenster/menues.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/listeneintrag.h"
+#include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/symbole/katalogablage.h"
 #include "shell/werkzeuge/transformpanele.h"
 #include "shell/ansicht/zeichnungsansicht.h"
@@ -67,38 +70,51 @@ constexpr const char *bibliothekshinweise[5] = {"Erste Symbolbibliothek", "Zweit
                                                 "Dritte Symbolbibliothek", "Vierte Symbolbibliothek",
                                                 "Fünfte Symbolbibliothek"};
 
-QWidget *katalogpanel(const TFenster &f)
+// The drawing area of the main window (null without a window).
+QWidget *zeichenbereich()
 {
-    return f.ansicht().Zeichenbereich ? f.ansicht().Zeichenbereich->findChild<QWidget *>(QStringLiteral("Detailpanel"),
-                                                                      Qt::FindDirectChildrenOnly)
-                            : nullptr;
+    TZeichnungsansicht *ansicht = raumfenster().ansichtzeiger();
+    return ansicht ? ansicht->Zeichenbereich : nullptr;
+}
+
+QWidget *katalogpanel()
+{
+    QWidget *bereich = zeichenbereich();
+    return bereich ? bereich->findChild<QWidget *>(QStringLiteral("Detailpanel"), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
+// The panel's timer Timer3, made with it.
+QTimer *katalogzeitgeber()
+{
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    return fenster ? fenster->findChild<QTimer *>(QStringLiteral("Timer3")) : nullptr;
 }
 
 // A control of the panel by its name (the main window's dialogs reuse names
 // such as "Button1", so the search stays inside the panel).
 template <typename T = QWidget>
-T *element(const TFenster &f, const char *name)
+T *element(const char *name)
 {
-    QWidget *panel = katalogpanel(f);
+    QWidget *panel = katalogpanel();
     return panel ? panel->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
-QListWidget *symbolliste(const TFenster &f)
+QListWidget *symbolliste()
 {
-    return element<QListWidget>(f, "Symbollistbox");
+    return element<QListWidget>("Symbollistbox");
 }
 
-QString gewaehltespfad(const TFenster &f)
+QString gewaehltespfad()
 {
-    const QListWidget *liste = symbolliste(f);
+    const QListWidget *liste = symbolliste();
     const QListWidgetItem *eintrag = liste ? liste->currentItem() : nullptr;
     return eintrag ? eintrag->text() : QString();
 }
 
-void statuszeigen(TFenster &f, const QString &text)
+void statuszeigen(const QString &text)
 {
-    if (f.statusanzeige)
-        f.statusanzeige->setText(text);
+    meldewege().fortschritt->statustextsetzen(text);
 }
 
 // The 90-pixel entries: the chosen one in the active-caption colour, the
@@ -168,29 +184,33 @@ protected:
     }
 };
 
-// The pointer over the panel's free space acts as over the status line.
+// The pointer over the panel's free space acts as over the status line:
+// the move goes on to the status field, whose handler shows the notice.
 class Panelbewegung : public QObject
 {
 public:
-    Panelbewegung(TFenster &f, QObject *eltern) : QObject(eltern), fenster_(f) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::MouseMove)
-            fenster_.StatuszeileMouseMove();
+            if (auto *status = raumfenster().komponente<QLabel>(QStringLiteral("statusanzeige"))) {
+                const auto *bewegung = static_cast<QMouseEvent *>(ereignis);
+                const QPointF global = bewegung->globalPosition();
+                QMouseEvent weiter(QEvent::MouseMove, status->mapFromGlobal(global), global, Qt::NoButton,
+                                   bewegung->buttons(), bewegung->modifiers());
+                QCoreApplication::sendEvent(status, &weiter);
+            }
         return QObject::eventFilter(ziel, ereignis);
     }
-
-private:
-    TFenster &fenster_;
 };
 
 // A library's hint: its folder once one is stored, else its name.
-void bibliothekshinweisesetzen(TFenster &f)
+void bibliothekshinweisesetzen()
 {
     for (int k = 1; k <= 5; ++k)
-        if (auto *b = element<QToolButton>(f, bibliotheksknoepfe[k - 1])) {
+        if (auto *b = element<QToolButton>(bibliotheksknoepfe[k - 1])) {
             const QString ordner = pfadeinstellungen.bibliotheksordner[k];
             b->setToolTip(ordner.isEmpty() ? QString::fromUtf8(bibliothekshinweise[k - 1]) : ordner);
         }
@@ -236,7 +256,7 @@ void beschaedigtemelden(const QStringList &namen)
 
 // Rotates or mirrors the selection as one undo step; the arrow tool's number
 // afterwards.
-void auswahlumformen(TFenster &f, const std::function<void(double, double)> &umformen)
+void auswahlumformen(const std::function<void(double, double)> &umformen)
 {
     if (speicher.auswahlvorhanden == 0)
         return;
@@ -247,9 +267,9 @@ void auswahlumformen(TFenster &f, const std::function<void(double, double)> &umf
     global.funktion = pfeilwerkzeug;
 }
 
-void spiegeln(TFenster &f, bool horizontal)
+void spiegeln(bool horizontal)
 {
-    auswahlumformen(f, [horizontal](double cx, double cy) {
+    auswahlumformen([horizontal](double cx, double cy) {
         const double x1 = horizontal ? cx : global.auswahlxmin, y1 = horizontal ? global.auswahlymin : cy;
         const double x2 = horizontal ? cx : global.auswahlxmax, y2 = horizontal ? global.auswahlymax : cy;
         global.spiegelachsex1 = x1;
@@ -264,7 +284,7 @@ void spiegeln(TFenster &f, bool horizontal)
 
 // ---------------------------------------------------------------- list
 
-TSymbolliste::TSymbolliste(TFenster &fenster, QWidget *eltern) : QListWidget(eltern), fenster_(fenster)
+TSymbolliste::TSymbolliste(QWidget *eltern) : QListWidget(eltern)
 {
     setObjectName(QStringLiteral("Symbollistbox"));
     setItemDelegate(new Symboldarstellung(this));
@@ -290,7 +310,7 @@ QMimeData *TSymbolliste::mimeData(const QList<QListWidgetItem *> &eintraege) con
 
 void TSymbolliste::startDrag(Qt::DropActions)
 {
-    SymbollistboxStartDrag(fenster_);
+    SymbollistboxStartDrag();
     QListWidget::startDrag(Qt::CopyAction);
 }
 
@@ -299,7 +319,7 @@ void TSymbolliste::startDrag(Qt::DropActions)
 void Timer3Timer()
 {
     // Looked up in the panel: the dialogs reuse the names.
-    QWidget *bereich = Fenster ? Fenster->ansicht().Zeichenbereich : nullptr;
+    QWidget *bereich = zeichenbereich();
     const auto *panel = bereich ? bereich->findChild<QWidget *>(QStringLiteral("Detailpanel")) : nullptr;
     const auto *liste = panel ? panel->findChild<QListWidget *>(QStringLiteral("Symbollistbox")) : nullptr;
     if (!liste)
@@ -310,17 +330,20 @@ void Timer3Timer()
             knopf->setEnabled(gewaehlt);
 }
 
-void symbolkataloganlegen(TFenster &f)
+void symbolkataloganlegen()
 {
-    auto *zeitgeber = new QTimer(&f);
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
+        return;
+    auto *zeitgeber = new QTimer(fenster);
     zeitgeber->setObjectName(QStringLiteral("Timer3"));
     zeitgeber->setInterval(1000);
-    QObject::connect(zeitgeber, &QTimer::timeout, &f, [] { Timer3Timer(); });
-    auto *panel = new QWidget(f.ansicht().Zeichenbereich);
+    QObject::connect(zeitgeber, &QTimer::timeout, fenster, [] { Timer3Timer(); });
+    auto *panel = new QWidget(raumfenster().ansicht().Zeichenbereich);
     panel->setObjectName(QStringLiteral("Detailpanel"));
     panel->setAutoFillBackground(true);
     panel->setMouseTracking(true);
-    panel->installEventFilter(new Panelbewegung(f, panel));
+    panel->installEventFilter(new Panelbewegung(panel));
     auto *spalte = new QVBoxLayout(panel);
     spalte->setContentsMargins(1, 1, 1, 1);
     spalte->setSpacing(2);
@@ -331,7 +354,7 @@ void symbolkataloganlegen(TFenster &f)
     auto *ordnerzeile = new QHBoxLayout;
     ordnerzeile->setSpacing(1);
     QToolButton *ordner = knopf(panel, "SpeedButton32", "Symbolverzeichnis wählen", "Fg2,7,9,7,11,9,22,9,22,20,2,20");
-    QObject::connect(ordner, &QToolButton::clicked, &f, [&f] { SpeedButton32Click(f); });
+    QObject::connect(ordner, &QToolButton::clicked, fenster, [] { SpeedButton32Click(); });
     ordnerzeile->addWidget(ordner);
     auto *bibliotheken = new QButtonGroup(panel);
     bibliotheken->setExclusive(true);
@@ -344,15 +367,15 @@ void symbolkataloganlegen(TFenster &f)
         b->setAutoRaise(true);
         b->setFixedSize(knopfseite, knopfseite);
         bibliotheken->addButton(b);
-        b->rechtsgedrueckt = [&f, k] { bibliothekmerken(f, k); };
-        QObject::connect(b, &QToolButton::clicked, &f, [&f, k] { bibliothekklick(f, k); });
+        b->rechtsgedrueckt = [k] { bibliothekmerken(k); };
+        QObject::connect(b, &QToolButton::clicked, fenster, [k] { bibliothekklick(k); });
         ordnerzeile->addWidget(b);
     }
     ordnerzeile->addStretch();
     spalte->addLayout(ordnerzeile);
 
-    auto *liste = new TSymbolliste(f, panel);
-    QObject::connect(liste, &QListWidget::itemClicked, &f, [&f] { SymbollistboxClick(f); });
+    auto *liste = new TSymbolliste(panel);
+    QObject::connect(liste, &QListWidget::itemClicked, fenster, [] { SymbollistboxClick(); });
     spalte->addWidget(liste, 1);
 
     // The rotate and mirror buttons show while something is selected, the
@@ -362,7 +385,7 @@ void symbolkataloganlegen(TFenster &f)
     const struct
     {
         const char *name, *hinweis, *bild;
-        void (*befehl)(TFenster &);
+        void (*befehl)();
     } umformknoepfe[] = {
         {"SpeedButton40", "Drehen um 90 Grad", "a12,12,7,0,270 l19,12,22,9 l19,12,16,9", &SpeedButton40Click},
         {"SpeedButton41", "Drehen um -90 Grad", "a12,12,7,270,-270 l5,12,2,9 l5,12,8,9", &SpeedButton41Click},
@@ -372,7 +395,7 @@ void symbolkataloganlegen(TFenster &f)
     for (const auto &u : umformknoepfe) {
         QToolButton *k = knopf(panel, u.name, u.hinweis, u.bild);
         k->hide();
-        QObject::connect(k, &QToolButton::clicked, &f, [&f, befehl = u.befehl] { befehl(f); });
+        QObject::connect(k, &QToolButton::clicked, fenster, u.befehl);
         knopfzeile->addWidget(k);
     }
     auto *einfuegepunkte = new QButtonGroup(panel);
@@ -400,7 +423,7 @@ void symbolkataloganlegen(TFenster &f)
     anpassen->setObjectName(QStringLiteral("CheckBox2"));
     anpassen->setToolTip(QStringLiteral("Symbol an den aktuellen Maßstab anpassen"));
     anpassen->setChecked(true);
-    QObject::connect(anpassen, &QCheckBox::toggled, &f,
+    QObject::connect(anpassen, &QCheckBox::toggled, fenster,
                      [](bool an) { symbolkatalog.symbolanpassen = an ? 1 : 0; });
     spalte->addWidget(anpassen);
 
@@ -409,28 +432,28 @@ void symbolkataloganlegen(TFenster &f)
     auto *informationen = new QPushButton(QStringLiteral("Informationen"), panel);
     informationen->setObjectName(QStringLiteral("Button1"));
     informationen->setEnabled(false);
-    QObject::connect(informationen, &QPushButton::clicked, &f, [&f] { Button1Click(f); });
+    QObject::connect(informationen, &QPushButton::clicked, fenster, [] { Button1Click(); });
     infozeile->addWidget(informationen, 1);
     QToolButton *loeschen = knopf(panel, "SpeedButton60", "Aktuelles Symbol aus dem Katalog löschen",
                                   "l6,6,18,18 l18,6,6,18");
     loeschen->setEnabled(false);
-    QObject::connect(loeschen, &QToolButton::clicked, &f, [&f] { SpeedButton60Click(f); });
+    QObject::connect(loeschen, &QToolButton::clicked, fenster, [] { SpeedButton60Click(); });
     infozeile->addWidget(loeschen);
     spalte->addLayout(infozeile);
 
     panel->resize(std::max(panelbreite, spalte->minimumSize().width()), 400);
     panel->hide();
-    katalogablageanschliessen(f);
+    katalogablageanschliessen();
 }
 
-void symbolkatalogwiederherstellen(TFenster &f)
+void symbolkatalogwiederherstellen()
 {
-    QWidget *panel = katalogpanel(f);
+    QWidget *panel = katalogpanel();
     if (!panel)
         return;
     // The command toggles: the panel first takes the opposite state.
     panel->setVisible(werkzeugeinstellungen.symbolkatalogzeigen == 0);
-    Symbolmanager1Click(f);
+    Symbolmanager1Click();
 }
 
 namespace {
@@ -474,9 +497,9 @@ const Menuebefehle menuebefehle = {
 
 // ---------------------------------------------------------------- handlers
 
-void refreshkatalog(TFenster &f)
+void refreshkatalog()
 {
-    QListWidget *liste = symbolliste(f);
+    QListWidget *liste = symbolliste();
     if (!liste)
         return;
     liste->clear();
@@ -516,39 +539,39 @@ void refreshkatalog(TFenster &f)
     beschaedigtemelden(beschaedigt);
 }
 
-void SymbollistboxClick(TFenster &f)
+void SymbollistboxClick()
 {
-    const QString pfad = gewaehltespfad(f);
+    const QString pfad = gewaehltespfad();
     if (pfad.isEmpty())
         return;
     if (speicher.auswahlvorhanden != 0 || global.rahmensichtbar != 0) {
-        f.ansicht().rahmenloeschen();
+        meldewege().zeichnung->rahmenloeschen();
         auswahlaufheben();
-        f.ansicht().Figurzeichnen();
+        meldewege().zeichnung->figurzeichnen();
     }
     symbolkatalog.aktsymbol = pfad;
-    if (auto *anpassen = element<QCheckBox>(f, "CheckBox2"))
+    if (auto *anpassen = element<QCheckBox>("CheckBox2"))
         anpassen->setEnabled(katalogart(pfad) == Katalogart::symbol);
     global.symbolinfodatei = pfad;
     // The designation and description of the symbol information, else the path.
     QString maske;
     const Symbolinfotexte werte = symbolinfowertelesen(symbolinfoname(pfad), maske);
-    statuszeigen(f, werte[1].isEmpty() ? QStringLiteral(" ") + pfad
+    statuszeigen(werte[1].isEmpty() ? QStringLiteral(" ") + pfad
                                        : QStringLiteral(" ") + werte[1] + QStringLiteral("  ") + werte[2]);
-    if (QListWidget *liste = symbolliste(f))
+    if (QListWidget *liste = symbolliste())
         liste->viewport()->update();
 }
 
-void SymbollistboxStartDrag(TFenster &f)
+void SymbollistboxStartDrag()
 {
-    const QString pfad = gewaehltespfad(f);
+    const QString pfad = gewaehltespfad();
     if (!pfad.isEmpty())
         symbolkatalog.aktsymbol = pfad;
 }
 
-void Symbolmanager1Click(TFenster &f)
+void Symbolmanager1Click()
 {
-    QWidget *panel = katalogpanel(f);
+    QWidget *panel = katalogpanel();
     if (!panel)
         return;
     const bool zeigen = panel->isHidden();
@@ -556,38 +579,38 @@ void Symbolmanager1Click(TFenster &f)
         panel->resize(std::max(panelbreite, panel->minimumSizeHint().width()), panel->height());
         panel->show();
         panel->raise();
-        bibliothekshinweisesetzen(f);
-        if (auto *t = f.findChild<QTimer *>(QStringLiteral("Timer3")))
+        bibliothekshinweisesetzen();
+        if (auto *t = katalogzeitgeber())
             t->start();
     } else {
         panel->hide();
-        if (auto *t = f.findChild<QTimer *>(QStringLiteral("Timer3")))
+        if (auto *t = katalogzeitgeber())
             t->stop();
     }
-    f.komponentemarkieren(QStringLiteral("Symbolmanager1"), zeigen);
+    raumfenster().komponentemarkieren(QStringLiteral("Symbolmanager1"), zeigen);
     werkzeugeinstellungen.symbolkatalogzeigen = zeigen ? 1 : 0;
-    f.ansicht().FormResize();
+    raumfenster().ansicht().FormResize();
     if (zeigen && !pfadeinstellungen.symbolkatalogpfad.isEmpty()) {
         try {
-            refreshkatalog(f);
+            refreshkatalog();
         } catch (const std::exception &) {
         }
     }
 }
 
-void Laden1Click(TFenster &f)
+void Laden1Click()
 {
     speicher.beschaeftigt = 1;
-    const QString name =
-        gemeinsamendateidialogzeigen(&f, QStringLiteral("OpenDialog2"), pfadeinstellungen.symbolkatalogpfad);
+    const QString name = gemeinsamendateidialogzeigen(raumfenster().hauptfenster(), QStringLiteral("OpenDialog2"),
+                                                      pfadeinstellungen.symbolkatalogpfad);
     if (!name.isEmpty()) {
         symbolkatalog.aktsymbol = name;
         try {
-            if (katalogeintrageinsetzen(f, name, false)) {
+            if (katalogeintrageinsetzen(name, false)) {
                 // To the last clicked point, or to the sheet's corner before any click.
                 const bool geklickt = global.cursorx != 0.0 && global.cursory != 0.0;
                 const double z = global.zoomfaktor;
-                symbolhinsetzen(f, 2, geklickt ? global.cursorx * z : global.blattx,
+                symbolhinsetzen(2, geklickt ? global.cursorx * z : global.blattx,
                                 geklickt ? global.cursory * z : global.blatty);
             }
         } catch (const std::exception &) {
@@ -598,17 +621,17 @@ void Laden1Click(TFenster &f)
     datenstrukturpruefen();
 }
 
-void Definieren1Click(TFenster &f)
+void Definieren1Click()
 {
     if (speicher.auswahlvorhanden == 0)
         return;
     speicher.beschaeftigt = 1;
-    const QString name =
-        gemeinsamendateidialogzeigen(&f, QStringLiteral("SaveDialog2"), pfadeinstellungen.symbolkatalogpfad);
+    const QString name = gemeinsamendateidialogzeigen(raumfenster().hauptfenster(), QStringLiteral("SaveDialog2"),
+                                                      pfadeinstellungen.symbolkatalogpfad);
     if (!name.isEmpty()) {
         symbolkatalog.aktsymbol = name;
         if (QFileInfo(name).suffix().compare(QLatin1String("ZES"), Qt::CaseInsensitive) == 0) {
-            f.wartecursor(true);
+            meldewege().fortschritt->wartecursor(true);
             symboldatei.speicherdateiname = name;
             bool geschrieben = false;
             try {
@@ -619,16 +642,16 @@ void Definieren1Click(TFenster &f)
                               Meldungsart::Fehler);
             }
             auswahlaufheben();
-            f.ansicht().rahmenloeschen();
-            f.ansicht().Figurzeichnen();
-            f.wartecursor(false);
+            meldewege().zeichnung->rahmenloeschen();
+            meldewege().zeichnung->figurzeichnen();
+            meldewege().fortschritt->wartecursor(false);
             if (geschrieben) {
-                statuszeigen(f, QStringLiteral(" ") + name);
-                if (QWidget *panel = katalogpanel(f); panel && !panel->isHidden())
-                    refreshkatalog(f);
+                statuszeigen(QStringLiteral(" ") + name);
+                if (QWidget *panel = katalogpanel(); panel && !panel->isHidden())
+                    refreshkatalog();
             }
         } else {
-            statuszeigen(f, QStringLiteral(" ") + name);
+            statuszeigen(QStringLiteral(" ") + name);
             meldungzeigen(QStringLiteral("Die Datei ") + name +
                               QStringLiteral(" wurde nicht geschrieben: Symbole werden in Dateien mit der Endung "
                                              ".ZES gespeichert."),
@@ -638,61 +661,62 @@ void Definieren1Click(TFenster &f)
     speicher.beschaeftigt = 0;
 }
 
-void SpeedButton32Click(TFenster &f)
+void SpeedButton32Click()
 {
-    const QString ordner = ordnerwaehlen(&f, QStringLiteral("Verzeichnis für Symbolkatalog wählen"),
+    const QString ordner = ordnerwaehlen(raumfenster().hauptfenster(),
+                                         QStringLiteral("Verzeichnis für Symbolkatalog wählen"),
                                          pfadeinstellungen.symbolkatalogpfad);
     if (ordner.isEmpty())
         return;
     pfadeinstellungen.symbolkatalogpfad = QDir::cleanPath(ordner) + QLatin1Char('/');
-    refreshkatalog(f);
+    refreshkatalog();
 }
 
-void bibliothekklick(TFenster &f, int k)
+void bibliothekklick(int k)
 {
     if (k < 1 || k > 5)
         return;
     if (pfadeinstellungen.bibliotheksordner[k].isEmpty()) {
-        statuszeigen(f, QStringLiteral(" Die %1. Symbolbibliothek ist leer: ein Rechtsklick auf den Knopf legt den "
+        statuszeigen(QStringLiteral(" Die %1. Symbolbibliothek ist leer: ein Rechtsklick auf den Knopf legt den "
                                        "Ordner des Katalogs als Bibliothek fest.")
                             .arg(k));
         return;
     }
     pfadeinstellungen.symbolkatalogpfad = pfadeinstellungen.bibliotheksordner[k];
-    refreshkatalog(f);
+    refreshkatalog();
 }
 
-void bibliothekmerken(TFenster &f, int k)
+void bibliothekmerken(int k)
 {
     if (k < 1 || k > 5)
         return;
     pfadeinstellungen.bibliotheksordner[k] = pfadeinstellungen.symbolkatalogpfad;
-    bibliothekshinweisesetzen(f);
+    bibliothekshinweisesetzen();
 }
 
-void SpeedButton40Click(TFenster &f)
+void SpeedButton40Click()
 {
-    auswahlumformen(f, [](double cx, double cy) { auswahldrehen(true, cx, cy, 90.0); });
+    auswahlumformen([](double cx, double cy) { auswahldrehen(true, cx, cy, 90.0); });
 }
 
-void SpeedButton41Click(TFenster &f)
+void SpeedButton41Click()
 {
-    auswahlumformen(f, [](double cx, double cy) { auswahldrehen(true, cx, cy, -90.0); });
+    auswahlumformen([](double cx, double cy) { auswahldrehen(true, cx, cy, -90.0); });
 }
 
-void SpeedButton42Click(TFenster &f)
+void SpeedButton42Click()
 {
-    spiegeln(f, true);
+    spiegeln(true);
 }
 
-void SpeedButton43Click(TFenster &f)
+void SpeedButton43Click()
 {
-    spiegeln(f, false);
+    spiegeln(false);
 }
 
-void SpeedButton60Click(TFenster &f)
+void SpeedButton60Click()
 {
-    const QString pfad = gewaehltespfad(f);
+    const QString pfad = gewaehltespfad();
     if (pfad.isEmpty())
         return;
     if (meldungzeigen(QStringLiteral("Soll das gewählte Symbol wirklich aus dem Katalog gelöscht werden?"),
@@ -701,12 +725,12 @@ void SpeedButton60Click(TFenster &f)
     if (!QFile::remove(pfad))
         meldungzeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelöscht werden."),
                       Meldungsart::Fehler);
-    refreshkatalog(f);
+    refreshkatalog();
 }
 
-void Button1Click(TFenster &f)
+void Button1Click()
 {
-    const QString pfad = gewaehltespfad(f);
+    const QString pfad = gewaehltespfad();
     auto *symbolinfo = qobject_cast<QDialog *>(formsuchen(QStringLiteral("Symbolinfo")));
     if (pfad.isEmpty() || !symbolinfo)
         return;

@@ -11,8 +11,6 @@
 #include <QString>
 #include <cstdint>
 
-class TFenster;
-
 struct TSymbolkatalog
 {
     QString aktsymbol;          // the symbol file chosen, dragged or loaded last
@@ -29,49 +27,46 @@ extern TSymbolkatalog symbolkatalog;
 class TSymbolliste : public QListWidget
 {
 public:
-    explicit TSymbolliste(TFenster &fenster, QWidget *eltern);
+    explicit TSymbolliste(QWidget *eltern);
 
 protected:
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QList<QListWidgetItem *> &eintraege) const override;
     void startDrag(Qt::DropActions aktionen) override;
-
-private:
-    TFenster &fenster_;
 };
 
 // Builds the panel (hidden) inside the drawing area and connects it.
-void symbolkataloganlegen(TFenster &fenster);
+void symbolkataloganlegen();
 // Shows the panel at start-up when the settings say it was shown at exit.
-void symbolkatalogwiederherstellen(TFenster &fenster);
+void symbolkatalogwiederherstellen();
 
 // Reloads the list from the catalogue folder (pfadeinstellungen.
 // symbolkatalogpfad). A symbol file with a preview that cannot be read, and a
 // metafile that does not decode or gives no size, stay out of the list and
 // are named once in a message; files of other kinds are left out silently.
-void refreshkatalog(TFenster &fenster);
+void refreshkatalog();
 
 // The handlers of the panel and the symbol menu.
-void SymbollistboxClick(TFenster &fenster);
-void SymbollistboxStartDrag(TFenster &fenster);
-void Symbolmanager1Click(TFenster &fenster);
+void SymbollistboxClick();
+void SymbollistboxStartDrag();
+void Symbolmanager1Click();
 // The catalogue's "Informationen" and delete buttons follow its list (the
 // window's Timer3, made with the panel, calls it every second while the
 // catalogue is shown).
 void Timer3Timer();
-void Laden1Click(TFenster &fenster);
-void Definieren1Click(TFenster &fenster);
-void SpeedButton32Click(TFenster &fenster);
+void Laden1Click();
+void Definieren1Click();
+void SpeedButton32Click();
 // Library k (1 to 5): a click opens its folder, a right press stores the
 // catalogue folder as its folder.
-void bibliothekklick(TFenster &fenster, int k);
-void bibliothekmerken(TFenster &fenster, int k);
+void bibliothekklick(int k);
+void bibliothekmerken(int k);
 // "Drehen um 90 Grad", "Drehen um -90 Grad", "Horizontal Spiegeln", "Vertikal Spiegeln".
-void SpeedButton40Click(TFenster &fenster);
-void SpeedButton41Click(TFenster &fenster);
-void SpeedButton42Click(TFenster &fenster);
-void SpeedButton43Click(TFenster &fenster);
+void SpeedButton40Click();
+void SpeedButton41Click();
+void SpeedButton42Click();
+void SpeedButton43Click();
 // "Aktuelles Symbol aus dem Katalog löschen".
-void SpeedButton60Click(TFenster &fenster);
+void SpeedButton60Click();
 // "Informationen": the symbol information of the chosen entry.
-void Button1Click(TFenster &fenster);
+void Button1Click();
