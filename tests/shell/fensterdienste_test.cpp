@@ -453,7 +453,7 @@ TEST_F(Fensterdienste, AngemeldeteTexturKommtAlsBitmapInDieZeichnung)
     bild.setPixelColor(3, 2, QColor(0, 128, 0));
     ASSERT_TRUE(bild.save(texturen.filePath(QStringLiteral("Gras.png"))));
     pfadeinstellungen.texturpfad = texturen.path();
-    refreshtexturen(*fenster);
+    refreshtexturen();
     ASSERT_EQ(musterlisten.texturbibliothek.size(), 1);
 
     ASSERT_EQ(zeichnungstexturanmelden(0), 0);
