@@ -136,7 +136,7 @@ protected:
             QFile f(massprofilordner() + QLatin1Char('/') + QString::fromLatin1(name));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        massprofileeinlesen(*fenster); // as at the first showing
+        massprofileeinlesen(); // as at the first showing
         box = fenster->findChild<QComboBox *>(QStringLiteral("ComboBox21"));
         ASSERT_NE(box, nullptr);
     }

@@ -49,7 +49,7 @@ protected:
         // Distinct colours, so that every pick tells which entry it took.
         for (int i = 1; i <= palettenfarben; ++i)
             global.farbpalette[i] = 0x000100u * uint32_t(i) + uint32_t(i);
-        palettezeichnen(*fenster);
+        palettezeichnen();
     }
     void TearDown() override
     {
@@ -214,7 +214,7 @@ TEST_F(Farbspalte, FarbfeldDialogUndTauschen)
     gruppe("Toolbutton158");
     global.farbe = 0x0000FF;
     global.zweitfarbe = 0x00FF00;
-    farbfelderzeigen(*fenster);
+    farbfelderzeigen();
     const int32_t l = Zeichnungsbau::linie({10, 10}, {50, 50}, 0x0000FF);
     recordlesen<tliniendaten>(l)->zweitfarbe = 0x00FF00;
     recordlesen<tliniendaten>(l)->zweifarbig = 1;
@@ -330,7 +330,7 @@ TEST_F(Farbspalte, PaletteSpeichernUndLaden)
     }
     ASSERT_TRUE(QFile::exists(name + QStringLiteral(".zep")));
     farbpalettestartwerte();
-    palettezeichnen(*fenster);
+    palettezeichnen();
     {
         Dateiwahlskript wahl({{name + QStringLiteral(".zep")}});
         QTest::mouseClick(spalte<QToolButton>("SpeedButton1"), Qt::LeftButton);
@@ -338,7 +338,7 @@ TEST_F(Farbspalte, PaletteSpeichernUndLaden)
     }
     EXPECT_EQ(global.farbpalette, gespeichert);
     gruppe("Toolbutton158");
-    palettezeichnen(*fenster);
+    palettezeichnen();
     EXPECT_EQ(palette()->bild().pixel(5, 13 * 20 - 8) & 0xFFFFFF, farbeinqrgb(gespeichert[20]));
 
     // A damaged file: a message naming it, the palette as it was.

@@ -33,6 +33,7 @@
 #include "shell/stile/farbspalte.h"
 #include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -214,6 +215,24 @@ TEST_F(Fensterdienste, HauptbefehleGesperrtUndFrei)
     meldewege().fortschritt->hauptbefehlesperren(false);
     for (const char *name : namen)
         EXPECT_TRUE(fenster->komponenteaktiv(QString::fromLatin1(name))) << name;
+}
+
+// What a room asks of the window through Raumfenster: the 100 ms refresh at
+// once and the context-help mode.
+TEST_F(Fensterdienste, RaumfensterFrischtAufUndKenntDenHilfemodus)
+{
+    speicher.undomaximum = 5;
+    speicher.undoschritt = 3;
+    fenster->Panel_undoanzeige->clear();
+    raumfenster().oberflaecheauffrischen();
+    EXPECT_EQ(fenster->Panel_undoanzeige->text(), QStringLiteral("2"));
+    EXPECT_EQ(fenster->Panel_redoanzeige->text(), QStringLiteral("2"));
+
+    fenster->ToolButton50->setChecked(true);
+    EXPECT_TRUE(raumfenster().hilfemodusaktiv());
+    raumfenster().hilfemodusbeenden();
+    EXPECT_FALSE(fenster->ToolButton50->isChecked());
+    EXPECT_FALSE(raumfenster().hilfemodusaktiv());
 }
 
 TEST_F(Fensterdienste, TextschriftWirdVorgabe)
@@ -434,7 +453,7 @@ TEST_F(Fensterdienste, AngemeldeteTexturKommtAlsBitmapInDieZeichnung)
     bild.setPixelColor(3, 2, QColor(0, 128, 0));
     ASSERT_TRUE(bild.save(texturen.filePath(QStringLiteral("Gras.png"))));
     pfadeinstellungen.texturpfad = texturen.path();
-    refreshtexturen(*fenster);
+    refreshtexturen();
     ASSERT_EQ(musterlisten.texturbibliothek.size(), 1);
 
     ASSERT_EQ(zeichnungstexturanmelden(0), 0);

@@ -409,7 +409,7 @@ TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
     // and the default pattern (the first), which holds no pattern, is named.
     {
         Meldungsskript skript;
-        schraffuren_init(*fenster);
+        schraffuren_init();
         ASSERT_EQ(skript.meldungen().size(), 2u);
         const QString text = skript.meldungen()[0].text;
         EXPECT_TRUE(text.contains(QStringLiteral("Sand.ZSC -> Sand()K1234567.ZSC"))) << text.toStdString();
@@ -433,7 +433,7 @@ TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
               QStringLiteral("Alt"), QStringLiteral("1"));
     {
         Meldungsskript skript{KnopfNein, KnopfOk};
-        schraffuren_init(*fenster);
+        schraffuren_init();
         ASSERT_GE(skript.meldungen().size(), 1u);
         EXPECT_EQ(skript.meldungen()[0].text, QStringLiteral("Soll die vorhanden Schraffur.ini konvertiert werden?"));
     }
@@ -445,7 +445,7 @@ TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
     global.schraffurstandardpfad = programm.filePath(QStringLiteral("schraffur.ini")) + QLatin1Char('/');
     {
         Meldungsskript skript{KnopfJa, KnopfOk, KnopfOk};
-        schraffuren_init(*fenster);
+        schraffuren_init();
         ASSERT_GE(skript.meldungen().size(), 2u);
         EXPECT_TRUE(skript.meldungen()[1].text.contains(QStringLiteral("konnten nicht übernommen werden")));
         EXPECT_TRUE(skript.meldungen()[1].text.contains(QStringLiteral("Alt")));
@@ -456,7 +456,7 @@ TEST_F(Flaechenfuellung, SchraffurbibliothekWirdAufgeraeumt)
     global.schraffurstandardpfad = standardpfad;
     {
         Meldungsskript skript{KnopfJa, KnopfOk};
-        schraffuren_init(*fenster);
+        schraffuren_init();
     }
     EXPECT_FALSE(QFile::exists(programm.filePath(QStringLiteral("schraffur.ini"))));
     EXPECT_TRUE(QFile::exists(programm.filePath(QStringLiteral("schraffur.old"))));

@@ -406,7 +406,7 @@ TEST_F(Schraffurdialog, EinInformationsdialogLeihtDasMusterUndWeistNichtsZu)
         form.hide();
         return form.result();
     }});
-    ok = schraffurdialogzeigen(*fenster);
+    ok = schraffurdialogzeigen();
     global.infodialogaktiv = 0;
     EXPECT_TRUE(ok);
     EXPECT_EQ(gewaehlteschraffur(), QStringLiteral("Ziegel()") + code);

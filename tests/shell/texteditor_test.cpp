@@ -89,7 +89,7 @@ protected:
             form.hide();
             return r;
         }};
-        return texteditorausfuehren(*fenster, *editor);
+        return texteditorausfuehren(*editor);
     }
 
     static void auswaehlen(TfTextEditor &e, int von, int bis)

@@ -206,7 +206,7 @@ TEST_F(Texturendialog, EinInformationsdialogBekommtNurNummerUndFaktor)
     const int8_t schritt = speicher.undoschritt;
     const Textur vorher = textur();
     bool ok = false;
-    zeigen([&] { ok = texturendialogzeigen(*fenster); },
+    zeigen([&] { ok = texturendialogzeigen(); },
            [&](TTexturendialog &d) {
                // The figure's texture and factor are shown; the box is not offered.
                EXPECT_EQ(d.SpinEdit2->value(), 70);

@@ -457,7 +457,7 @@ TEST_F(Textbearbeitung, OkOhneAenderungBehaeltDenText)
         gezeigt = e.RichEdit1->toPlainText();
         zeilenbreite = e.SpinEdit3->value();
     })};
-    textobjektbearbeiten(*fenster, eintrag);
+    textobjektbearbeiten(eintrag);
     ASSERT_EQ(skript.formen(), QStringList({"fTextEditor"}));
     EXPECT_EQ(gezeigt, QStringLiteral("Raum 1\nKüche"));
     EXPECT_EQ(zeilenbreite, 50); // a wrapped text opens with its own frame width
@@ -488,7 +488,7 @@ TEST_F(Textbearbeitung, GeaenderterTextUndUndo)
         e.RichEdit1->selectAll();
         QTest::keyClicks(e.RichEdit1, QStringLiteral("Flur"));
     })};
-    textobjektbearbeiten(*fenster, eintrag);
+    textobjektbearbeiten(eintrag);
     // The edited entry itself carries the new text (the snapshot keeps the old).
     ASSERT_EQ(lebendetexte(), std::vector<int32_t>({eintrag}));
     EXPECT_EQ(textlesen(eintrag).zeilen, QStringList({"Flur"}));
@@ -508,7 +508,7 @@ TEST_F(Textbearbeitung, AbbrechenUndGeleerterText)
             e.RichEdit1->selectAll();
             QTest::keyClicks(e.RichEdit1, QStringLiteral("weg"));
         }, false)};
-        textobjektbearbeiten(*fenster, eintrag);
+        textobjektbearbeiten(eintrag);
     }
     EXPECT_EQ(speicher.undoschritt, schritt);
     EXPECT_EQ(textlesen(eintrag).zeilen, QStringList({"Raum 1", "Küche"}));
@@ -517,7 +517,7 @@ TEST_F(Textbearbeitung, AbbrechenUndGeleerterText)
         e.RichEdit1->selectAll();
         QTest::keyClick(e.RichEdit1, Qt::Key_Delete);
     })};
-    textobjektbearbeiten(*fenster, eintrag);
+    textobjektbearbeiten(eintrag);
     EXPECT_TRUE(lebendetexte().empty());
     undoausfuehren();
     ASSERT_EQ(lebendetexte().size(), 1u);
@@ -529,7 +529,7 @@ TEST_F(Textbearbeitung, AbbrechenUndGeleerterText)
 TEST_F(Textbearbeitung, UnterebeneOhneWahlBleibt)
 {
     Formskript skript{bedienen([](TfTextEditor &e) { e.EbenenBox->setCurrentIndex(-1); })};
-    textobjektbearbeiten(*fenster, eintrag);
+    textobjektbearbeiten(eintrag);
     EXPECT_EQ(textlesen(eintrag).folie, 2);
     EXPECT_EQ(global.aktivefolie, 2);
 }

@@ -406,7 +406,7 @@ void TFenster::bereichsfunktionen_aktiv()
     for (const char *name : {"ComboBox12", "ComboBox13"})
         if (auto *wahl = komponente<QComboBox>(QString::fromLatin1(name)))
             wahl->setCurrentIndex(-1);
-    auswahltransparenzleeren(*this);
+    auswahltransparenzleeren();
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
         rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
@@ -456,7 +456,7 @@ void TFenster::einzelelementfunktionen_aktiv()
     if (auto *stilwahl = komponente<QComboBox>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
         stilwahl->setCurrentIndex(linienstilzulistenposition(linienstillesen(global.gewaehltesobjekt)));
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "panel28"}, true);
-    auswahltransparenzleeren(*this);
+    auswahltransparenzleeren();
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
         rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);

@@ -53,6 +53,11 @@ public:
 
     // Runs the menu bar's command of that name as its row's owner does (nothing when none).
     virtual void befehlausfuehren(const char * /*name*/) {}
+    // The window's 100 ms refresh of the controls and the command state runs now.
+    virtual void oberflaecheauffrischen() {}
+    // Context-help mode: whether "Kontextsensitive Hilfe" is down; ending it releases the button.
+    virtual bool hilfemodusaktiv() const { return false; }
+    virtual void hilfemodusbeenden() {}
 };
 
 // The window side installed last and still there (a do-nothing one when none is).

@@ -91,6 +91,10 @@ public:
     TZeichnungsansicht *ansichtzeiger() const override { return f_.ansicht_; }
     void befehlausfuehren(const char *name) override { ::befehlausfuehren(f_, name); }
 
+    void oberflaecheauffrischen() override { f_.Timer6Timer(); }
+    bool hilfemodusaktiv() const override { return hilfemoduspruefen(); }
+    void hilfemodusbeenden() override { ::hilfemodusbeenden(); }
+
 protected:
     QObject *verzeichnet(const QString &name, bool aktion, bool &gehalten) const override
     {

@@ -17,6 +17,8 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/raumfenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/stile/farbspalte.h"
 #include "shell/stile/flaechenfuellung.h"
@@ -43,13 +45,13 @@ void nachvornholen(QWidget &form)
 }
 
 // "&Stifte..." of "&Optionen": the pen table, modal.
-void Zeichenstifte1Click(TFenster &fenster)
+void Zeichenstifte1Click()
 {
-    bedarfsformzeigen(fenster, "stifte");
+    raumfenster().formzeigen("stifte");
 }
 
 // "Lini&enstile...": the line-style offer dialog, shown without waiting for it.
-void EigeneLinienstile1Click(TFenster &)
+void EigeneLinienstile1Click()
 {
     // A start-up form, modeless.
     if (QWidget *form = formsuchen(QStringLiteral("linien_form")))
@@ -58,11 +60,11 @@ void EigeneLinienstile1Click(TFenster &)
 
 // "&Freihandlinien...": the freehand-line dialog, modal; then the drawing is
 // repainted.
-void Linienstilbearbeiten1Click(TFenster &fenster)
+void Linienstilbearbeiten1Click()
 {
     if (!freihanddialogzeigen())
         return;
-    fenster.ansicht().Figurzeichnen(); // whatever the dialog returned
+    raumfenster().ansicht().Figurzeichnen(); // whatever the dialog returned
 }
 
 const Menuebefehle menuebefehle = {
@@ -107,26 +109,26 @@ public:
 
     void stiftlisteeintragsetzen(int stift, const QString &text) override
     {
-        if (Fenster)
-            ::stiftlisteeintragsetzen(*Fenster, stift, text);
+        if (raumfenster().hauptfenster())
+            ::stiftlisteeintragsetzen(stift, text);
     }
     void stiftlisteauswaehlen() override
     {
         // The other pen lists follow the main one, with its new widths.
-        if (Fenster)
-            stiftlistekopieren(*Fenster);
+        if (raumfenster().hauptfenster())
+            stiftlistekopieren();
     }
     void linienstillisteauswaehlen() override
     {
-        if (Fenster)
-            linienstilzeigen(*Fenster);
+        if (raumfenster().hauptfenster())
+            linienstilzeigen();
     }
     void schraffurlistefuellen() override
     {
         if (Tschraffur_dlg *editor = schraffurdialog())
             ::schraffurlistefuellen(*editor);
-        if (Fenster)
-            ::schraffurlistefuellen(*Fenster);
+        if (raumfenster().hauptfenster())
+            ::schraffurlistefuellen();
     }
     void fehlendeschraffurentfernt(const QString &name) override
     {
@@ -140,7 +142,7 @@ public:
                 if (nenntschraffur(editor->bezeichnung_combo->itemText(i), name))
                     editor->bezeichnung_combo->removeItem(i);
         }
-        if (auto *liste = Fenster ? Fenster->komponente<QListWidget>(QStringLiteral("schraffurlistbox")) : nullptr) {
+        if (auto *liste = raumfenster().komponente<QListWidget>(QStringLiteral("schraffurlistbox"))) {
             const QSignalBlocker sperre(liste);
             for (int i = liste->count() - 1; i >= 0; --i)
                 if (nenntschraffur(liste->item(i)->text(), name))
@@ -149,34 +151,34 @@ public:
     }
     void zeichnungstexturangemeldet(int32_t index) override
     {
-        if (Fenster)
-            zeichnungstexturbildsetzen(*Fenster, index);
+        if (raumfenster().hauptfenster())
+            zeichnungstexturbildsetzen(index);
     }
     void palettezeichnen() override
     {
-        if (Fenster)
-            ::palettezeichnen(*Fenster);
+        if (raumfenster().hauptfenster())
+            ::palettezeichnen();
     }
     void farbfelderzeigen() override
     {
-        if (Fenster)
-            ::farbfelderzeigen(*Fenster);
+        if (raumfenster().hauptfenster())
+            ::farbfelderzeigen();
     }
     void massprofillistesetzen(const QStringList &namen, int index) override
     {
-        if (Fenster)
-            massprofilboxfuellen(*Fenster, namen, index);
+        if (raumfenster().hauptfenster())
+            massprofilboxfuellen(namen, index);
     }
 
     void linienstilvorschauenzeichnen() override { linienstilbildererneuern(); }
 
-    bool schraffurwaehlen() override { return Fenster && schraffurdialogzeigen(*Fenster); }
-    bool texturwaehlen() override { return Fenster && texturendialogzeigen(*Fenster); }
+    bool schraffurwaehlen() override { return raumfenster().hauptfenster() && schraffurdialogzeigen(); }
+    bool texturwaehlen() override { return raumfenster().hauptfenster() && texturendialogzeigen(); }
 };
 
 Stilseite stilseite;
 
-void stilseiteanmelden(TFenster &)
+void stilseiteanmelden()
 {
     meldewege().einstellungen = &stilseite;
     meldewege().stillisten = &stilseite;
@@ -189,11 +191,11 @@ const Raumschritt raumschritte[] = {
     {Raumphase::werkzeugoptionen, 100, &flaechenfuellunganlegen},
     {Raumphase::werkzeugoptionen, 110, &stiftwahlanlegen},
     {Raumphase::werkzeugoptionen, 120, &linienendenberechnen},
-    {Raumphase::ersteinrichtung, 100, [](TFenster &) { schraffurbibliothekeinrichten(); }},
+    {Raumphase::ersteinrichtung, 100, [] { schraffurbibliothekeinrichten(); }},
     {Raumphase::initialisierung, 510, &stiftwahlzeigen},
     {Raumphase::ersteanzeige, 100, &massprofileeinlesen},
     {Raumphase::ersteanzeige, 200, &schraffuren_init},
-    {Raumphase::ersteaktivierung, 110, [](TFenster &) { linienstilangebotladen(); }},
+    {Raumphase::ersteaktivierung, 110, [] { linienstilangebotladen(); }},
     {Raumphase::schliessen, 100, &stiftmakrosbeimschliessen},
 };
 

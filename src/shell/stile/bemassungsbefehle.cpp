@@ -8,38 +8,39 @@
 #include "measure/vermassung.h"
 #include "measure/vermassungsprofil.h"
 #include "platform/formlauf.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
 
 // The dialog on demand.
-TVermassung *vermassungbereitstellen(TFenster &fenster)
+TVermassung *vermassungbereitstellen()
 {
-    if (!formularbereitstellen(fenster, QStringLiteral("vermassung")))
+    if (!raumfenster().formbereitstellen(QStringLiteral("vermassung")))
         return nullptr;
-    return dynamic_cast<TVermassung *>(fenster.bedarfsformular());
+    return dynamic_cast<TVermassung *>(raumfenster().bedarfsform());
 }
 
-QComboBox *profilbox(TFenster &fenster)
+QComboBox *profilbox()
 {
-    return fenster.komponente<QComboBox>(QStringLiteral("ComboBox21"));
+    return raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox21"));
 }
 
 } // namespace
 
-void Vermaung2Click(TFenster &fenster)
+void Vermaung2Click()
 {
-    TVermassung *dialog = vermassungbereitstellen(fenster);
+    TVermassung *dialog = vermassungbereitstellen();
     if (!dialog)
         return;
     dialog->setWindowTitle(QStringLiteral("Bemaßungseinstellungen"));
     vermassungszustand.einstellungsmodus = 1;
     vermassungszustand.winkelmodus = 1;
     if (formausfuehren(*dialog) == QDialog::Accepted)
-        fenster.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
 }
 
-void massprofilboxanlegen(TFenster &fenster, QToolBar &leiste)
+void massprofilboxanlegen(QToolBar &leiste)
 {
     auto *abstand = new QWidget(&leiste);
     abstand->setFixedWidth(8);
@@ -50,12 +51,12 @@ void massprofilboxanlegen(TFenster &fenster, QToolBar &leiste)
     box->setMinimumWidth(120);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     leiste.addWidget(box);
-    QObject::connect(box, &QComboBox::activated, &fenster, [&fenster](int index) { ComboBox21Click(fenster, index); });
+    QObject::connect(box, &QComboBox::activated, box, [](int index) { ComboBox21Click(index); });
 }
 
-void massprofilboxfuellen(TFenster &fenster, const QStringList &namen, int index)
+void massprofilboxfuellen(const QStringList &namen, int index)
 {
-    QComboBox *box = profilbox(fenster);
+    QComboBox *box = profilbox();
     if (!box)
         return;
     const QSignalBlocker sperre(box);
@@ -66,28 +67,29 @@ void massprofilboxfuellen(TFenster &fenster, const QStringList &namen, int index
         leiste->adjustSize();
 }
 
-void massprofileeinlesen(TFenster &fenster)
+void massprofileeinlesen()
 {
     try {
-        massprofilboxfuellen(fenster, massprofilnamen(), -1);
+        massprofilboxfuellen(massprofilnamen(), -1);
     } catch (const std::exception &) {
         // A folder that cannot be listed leaves the box empty.
     }
 }
 
-void ComboBox21Click(TFenster &fenster, int index)
+void ComboBox21Click(int index)
 {
-    QComboBox *box = profilbox(fenster);
+    QComboBox *box = profilbox();
     if (!box || index < 0 || index >= box->count())
         return;
     try {
         const QString pfad = massprofilsuchen(box->itemText(index), {massprofilordner()});
         if (pfad.isEmpty())
             return;
-        if (TVermassung *dialog = vermassungbereitstellen(fenster))
+        if (TVermassung *dialog = vermassungbereitstellen())
             dialog->profilanwenden(pfad);
     } catch (const std::exception &) {
         // A profile that cannot be applied changes nothing more.
     }
-    fenster.activateWindow();
+    if (QMainWindow *fenster = raumfenster().hauptfenster())
+        fenster->activateWindow();
 }

@@ -5,20 +5,19 @@
 #include <QStringList>
 
 class QToolBar;
-class TFenster;
 
 // "&Bemaßung...": the dimension style dialog in its settings mode, modal;
 // after OK the drawing is repainted.
-void Vermaung2Click(TFenster &fenster);
+void Vermaung2Click();
 
 // The profile box "Bemaßungsprofile" (ComboBox21), 8 pixels right of the
 // measuring panel's last tool button ("Maße addieren").
-void massprofilboxanlegen(TFenster &fenster, QToolBar &leiste);
+void massprofilboxanlegen(QToolBar &leiste);
 // The box takes the names and chooses the item (-1 none).
-void massprofilboxfuellen(TFenster &fenster, const QStringList &namen, int index);
+void massprofilboxfuellen(const QStringList &namen, int index);
 // At the first showing: the box lists the profiles of the profile folder.
-void massprofileeinlesen(TFenster &fenster);
+void massprofileeinlesen();
 // A profile chosen in the box is applied at once: with a selection to the
 // selected dimensions, without one as the current settings, which also go to
 // the settings file. A file gone meanwhile does nothing.
-void ComboBox21Click(TFenster &fenster, int index);
+void ComboBox21Click(int index);

@@ -30,10 +30,11 @@
 #include "platform/standarddialoge.h"
 #include "platform/systemfarben.h"
 #include "platform/zustandsanmeldung.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "render/farbpalettenbild.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/schnellzugriff.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/verlaufsvorschau.h"
 
 namespace {
@@ -55,24 +56,23 @@ constexpr int pfeilhoehe = 12;
 // Help topic of the colour fields and the palette buttons.
 constexpr int farbhilfethema = 4;
 
-template <typename T = QWidget> T *element(TFenster &f, const char *name)
+template <typename T = QWidget> T *element(const char *name)
 {
-    QWidget *spalte = f.komponente<QWidget>(QStringLiteral("Farbspalte"));
+    QWidget *spalte = raumfenster().komponente<QWidget>(QStringLiteral("Farbspalte"));
     return spalte ? spalte->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
-TFarbfeld *primaerfeld(TFenster &f) { return element<TFarbfeld>(f, "Primaerfarbe"); }
-TFarbfeld *sekundaerfeld(TFenster &f) { return element<TFarbfeld>(f, "Sekundaerfarbe"); }
+TFarbfeld *primaerfeld() { return element<TFarbfeld>("Primaerfarbe"); }
+TFarbfeld *sekundaerfeld() { return element<TFarbfeld>("Sekundaerfarbe"); }
 
 bool feldaktiv(const TFarbfeld *feld) { return feld && feld->isEnabled(); }
 
 // In context-help mode a click shows the topic instead of acting.
-bool hilfegezeigt(TFenster &f, int thema)
+bool hilfegezeigt(int thema)
 {
-    if (!hilfemoduspruefen())
+    if (!raumfenster().hilfemodusaktiv())
         return false;
-    if (f.hilfethemazeigen)
-        f.hilfethemazeigen(thema);
+    raumfenster().hilfethemazeigen(thema);
     return true;
 }
 
@@ -106,16 +106,16 @@ void gruppenfarbesetzen(Farbgruppe gruppe, bool primaer, uint32_t farbe)
 }
 
 // The guide-line panel's swatch and type list follow the guide-line colour.
-void hilfslinienfarbezeigen(TFenster &f)
+void hilfslinienfarbezeigen()
 {
     for (const char *name : {"hlfarbenpanel", "ComboBox2"})
-        if (QWidget *panel = f.komponente<QWidget>(QStringLiteral("Hilfslinienpanel")))
+        if (QWidget *panel = raumfenster().komponente<QWidget>(QStringLiteral("Hilfslinienpanel")))
             if (auto *w = panel->findChild<QWidget *>(QString::fromLatin1(name)))
                 w->update();
 }
 
 // The gradient previews follow the current colours.
-void verlaufsvorschauen(TFenster &f) { verlaufberechnen(f); }
+void verlaufsvorschauen() { verlaufberechnen(); }
 
 // The selection frame's redraw bounds before a tool-901 assignment.
 uint16_t farbwerkzeugbeginnen()
@@ -127,11 +127,11 @@ uint16_t farbwerkzeugbeginnen()
     return funktion;
 }
 
-void farbwerkzeugbeenden(TFenster &f, uint16_t funktion)
+void farbwerkzeugbeenden(uint16_t funktion)
 {
     global.infodialogaktiv = 0;
     global.funktion = funktion;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 // One undo step before a change of the selection: every assignment after it
@@ -218,9 +218,9 @@ private:
     QWidget &spalte_;
 };
 
-QSpinBox *auswahltransparenzfeld(TFenster &f)
+QSpinBox *auswahltransparenzfeld()
 {
-    QWidget *panel = f.komponente<QWidget>(QStringLiteral("Pfeiltransparenzpanel"));
+    QWidget *panel = raumfenster().komponente<QWidget>(QStringLiteral("Pfeiltransparenzpanel"));
     return panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr;
 }
 
@@ -236,27 +236,24 @@ void schriftfarbesetzen(QSpinBox &feld, const QColor &farbe)
 class Transparenzfeldwaechter : public QObject
 {
 public:
-    Transparenzfeldwaechter(TFenster &f, QObject *eltern) : QObject(eltern), f_(f) {}
+    explicit Transparenzfeldwaechter(QObject *eltern) : QObject(eltern) {}
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::FocusIn)
-            SpinEdit3Enter(f_);
+            SpinEdit3Enter();
         else if (ereignis->type() == QEvent::MouseButtonPress)
-            SpinEdit3MouseDown(f_);
+            SpinEdit3MouseDown();
         return QObject::eventFilter(ziel, ereignis);
     }
-
-private:
-    TFenster &f_;
 };
 
 // The selection's transparency on the arrow panel: "Transparenz:" with the
 // percent field and the button that gives it to the selection.
-void auswahltransparenzanlegen(TFenster &f)
+void auswahltransparenzanlegen()
 {
-    QWidget *pfeil = f.komponente<QWidget>(QStringLiteral("pfeilpanel"));
+    QWidget *pfeil = raumfenster().komponente<QWidget>(QStringLiteral("pfeilpanel"));
     if (!pfeil)
         return;
     auto *panel = new QWidget(pfeil);
@@ -269,7 +266,7 @@ void auswahltransparenzanlegen(TFenster &f)
     feld->setRange(0, 100);
     feld->setValue(0);
     feld->setGeometry(beschriftung->x() + beschriftung->width() + 4, 2, 52, 22);
-    auto *waechter = new Transparenzfeldwaechter(f, feld);
+    auto *waechter = new Transparenzfeldwaechter(feld);
     feld->installEventFilter(waechter);
     if (QLineEdit *text = feld->findChild<QLineEdit *>())
         text->installEventFilter(waechter);
@@ -281,7 +278,7 @@ void auswahltransparenzanlegen(TFenster &f)
     zuweisen->setAutoRaise(false);
     panel->resize(zuweisen->x() + zuweisen->width() + 2, 26);
     panel->hide();
-    QObject::connect(zuweisen, &QToolButton::clicked, &f, [&f] { SpeedButton39Click(f); });
+    QObject::connect(zuweisen, &QToolButton::clicked, zuweisen, [] { SpeedButton39Click(); });
 }
 
 } // namespace
@@ -314,7 +311,7 @@ void TPalettenfeld::mousePressEvent(QMouseEvent *ereignis)
 
 // ---------------------------------------------------------------- state
 
-Farbgruppe aktivefarbgruppe(TFenster &f)
+Farbgruppe aktivefarbgruppe()
 {
     static constexpr std::pair<const char *, Farbgruppe> knoepfe[] = {
         {"Toolbutton158", Farbgruppe::bearbeitung},  {"Toolbutton23", Farbgruppe::zoom},
@@ -325,7 +322,7 @@ Farbgruppe aktivefarbgruppe(TFenster &f)
         {"Toolbutton162", Farbgruppe::text},         {"Toolbutton167", Farbgruppe::bemassung},
         {"Toolbutton76", Farbgruppe::architektur},
     };
-    QWidget *leiste = f.komponente<QWidget>(QStringLiteral("Panel21"));
+    QWidget *leiste = raumfenster().komponente<QWidget>(QStringLiteral("Panel21"));
     if (!leiste)
         return Farbgruppe::keine;
     for (const auto &[name, gruppe] : knoepfe)
@@ -334,25 +331,25 @@ Farbgruppe aktivefarbgruppe(TFenster &f)
     return Farbgruppe::keine;
 }
 
-void palettezeichnen(TFenster &f)
+void palettezeichnen()
 {
-    if (auto *feld = element<TPalettenfeld>(f, "PaintBox2"))
-        feld->zeichnen(global.farbpalette, feldaktiv(primaerfeld(f)), feldaktiv(sekundaerfeld(f)));
+    if (auto *feld = element<TPalettenfeld>("PaintBox2"))
+        feld->zeichnen(global.farbpalette, feldaktiv(primaerfeld()), feldaktiv(sekundaerfeld()));
 }
 
-void farbfelderzeigen(TFenster &f)
+void farbfelderzeigen()
 {
-    const Farbgruppe gruppe = farbspaltenstand.gesetzt ? farbspaltenstand.gruppe : aktivefarbgruppe(f);
-    if (TFarbfeld *p = primaerfeld(f))
+    const Farbgruppe gruppe = farbspaltenstand.gesetzt ? farbspaltenstand.gruppe : aktivefarbgruppe();
+    if (TFarbfeld *p = primaerfeld())
         p->farbesetzen(gruppenfarbe(gruppe, true));
-    if (TFarbfeld *s = sekundaerfeld(f))
+    if (TFarbfeld *s = sekundaerfeld())
         s->farbesetzen(gruppenfarbe(gruppe, false));
 }
 
-void refreshpalette(TFenster &f)
+void refreshpalette()
 {
     auto &stand = farbspaltenstand;
-    const Farbgruppe gruppe = aktivefarbgruppe(f);
+    const Farbgruppe gruppe = aktivefarbgruppe();
     bool primaer = stand.primaer, sekundaer = stand.sekundaer;
     switch (gruppe) {
     case Farbgruppe::keine: break;
@@ -365,14 +362,14 @@ void refreshpalette(TFenster &f)
     case Farbgruppe::bemassung: primaer = true, sekundaer = false; break;
     case Farbgruppe::zeichnen: {
         primaer = true;
-        const auto *zweifarbig = element<QCheckBox>(f, "CheckBox31");
+        const auto *zweifarbig = element<QCheckBox>("CheckBox31");
         sekundaer = zweifarbig && zweifarbig->isChecked();
         global.zweifarbig = sekundaer ? 1 : 0;
         break;
     }
     case Farbgruppe::flaechen: {
-        const auto *rand = f.komponente<QAbstractButton>(QStringLiteral("Randcheckbox"));
-        const auto *modus = f.komponente<QWidget>(QStringLiteral("ComboBox1"));
+        const auto *rand = raumfenster().komponente<QAbstractButton>(QStringLiteral("Randcheckbox"));
+        const auto *modus = raumfenster().komponente<QWidget>(QStringLiteral("ComboBox1"));
         primaer = rand && rand->isChecked();
         sekundaer = !modus || modus->property("currentIndex").toInt() != 2;
         break;
@@ -388,22 +385,22 @@ void refreshpalette(TFenster &f)
         return;
     }
     stand = {gezeigt, primaer, sekundaer, true};
-    if (TFarbfeld *p = primaerfeld(f))
+    if (TFarbfeld *p = primaerfeld())
         p->setEnabled(primaer);
-    if (TFarbfeld *s = sekundaerfeld(f))
+    if (TFarbfeld *s = sekundaerfeld())
         s->setEnabled(sekundaer);
-    farbfelderzeigen(f);
-    palettezeichnen(f);
+    farbfelderzeigen();
+    palettezeichnen();
 }
 
 // ---------------------------------------------------------------- selection
 
-void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette)
+void farbenzuweisen(bool primaer, bool sekundaer, bool auspalette)
 {
     if ((!primaer && !sekundaer) || !auswahlda())
         return;
-    const uint32_t p = primaerfeld(f) ? primaerfeld(f)->farbe() : global.farbe;
-    const uint32_t s = sekundaerfeld(f) ? sekundaerfeld(f)->farbe() : global.zweitfarbe;
+    const uint32_t p = primaerfeld() ? primaerfeld()->farbe() : global.farbe;
+    const uint32_t s = sekundaerfeld() ? sekundaerfeld()->farbe() : global.zweitfarbe;
     const uint16_t funktion = farbwerkzeugbeginnen();
     auswahlsichern();
     if (primaer) {
@@ -418,15 +415,15 @@ void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette)
         if (auspalette)
             zweitfarbezuweisen(s);
     }
-    farbwerkzeugbeenden(f, funktion);
+    farbwerkzeugbeenden(funktion);
 }
 
 // ---------------------------------------------------------------- handlers
 
-void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y)
+void PaintBox2MouseDown(Qt::MouseButton knopf, int32_t x, int32_t y)
 {
     resetstifte();
-    const Farbgruppe gruppe = aktivefarbgruppe(f);
+    const Farbgruppe gruppe = aktivefarbgruppe();
     // These groups keep colours of their own: a pick leaves farbe and zweitfarbe.
     const bool eigenefarben =
         gruppe == Farbgruppe::text || gruppe == Farbgruppe::bemassung || gruppe == Farbgruppe::hilfslinien;
@@ -434,33 +431,33 @@ void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y
     const int i = palettentreffer(y);
     bool primaer = false, sekundaer = false;
     if (knopf == Qt::LeftButton) {
-        if (x < 31 && feldaktiv(primaerfeld(f))) {
+        if (x < 31 && feldaktiv(primaerfeld())) {
             global.farbe = global.farbpalette[i];
             primaer = true;
-        } else if (x >= 31 && feldaktiv(sekundaerfeld(f))) {
+        } else if (x >= 31 && feldaktiv(sekundaerfeld())) {
             global.zweitfarbe = global.farbpalette[i];
             sekundaer = true;
         }
     } else if (knopf == Qt::RightButton) {
         // "Weitere Farben": the entry itself is changed; no current colour.
-        if (const auto neu = farbewaehlen(&f, global.farbpalette[i])) {
+        if (const auto neu = farbewaehlen(raumfenster().hauptfenster(), global.farbpalette[i])) {
             global.farbpalette[i] = *neu;
-            palettezeichnen(f);
+            palettezeichnen();
         }
     }
-    f.Timer6Timer();
+    raumfenster().oberflaecheauffrischen();
     if (primaer) {
-        primaerfeld(f)->farbesetzen(global.farbe);
-        primaerfeld(f)->show();
+        primaerfeld()->farbesetzen(global.farbe);
+        primaerfeld()->show();
         global.primaerfarbeanzeigen = 1;
     }
     if (sekundaer) {
-        sekundaerfeld(f)->farbesetzen(global.zweitfarbe);
-        sekundaerfeld(f)->show();
+        sekundaerfeld()->farbesetzen(global.zweitfarbe);
+        sekundaerfeld()->show();
         global.sekundaerfarbeanzeigen = 1;
     }
-    farbenzuweisen(f, primaer, sekundaer, true);
-    verlaufsvorschauen(f);
+    farbenzuweisen(primaer, sekundaer, true);
+    verlaufsvorschauen();
     if (eigenefarben) {
         if (primaer)
             gruppenfarbesetzen(gruppe, true, global.farbe);
@@ -469,82 +466,82 @@ void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y
         global.farbe = farbe;
         global.zweitfarbe = zweitfarbe;
         if (gruppe == Farbgruppe::hilfslinien)
-            hilfslinienfarbezeigen(f);
+            hilfslinienfarbezeigen();
     }
     resetstifte();
 }
 
-void PrimaerfarbeClick(TFenster &f)
+void PrimaerfarbeClick()
 {
-    if (hilfegezeigt(f, farbhilfethema))
+    if (hilfegezeigt(farbhilfethema))
         return;
-    verlaufsvorschauen(f);
-    farbenzuweisen(f, true, false, false);
-    verlaufsvorschauen(f);
+    verlaufsvorschauen();
+    farbenzuweisen(true, false, false);
+    verlaufsvorschauen();
 }
 
-void SekundaerfarbeClick(TFenster &f)
+void SekundaerfarbeClick()
 {
-    if (hilfegezeigt(f, farbhilfethema))
+    if (hilfegezeigt(farbhilfethema))
         return;
-    farbenzuweisen(f, false, true, false);
-    verlaufsvorschauen(f);
+    farbenzuweisen(false, true, false);
+    verlaufsvorschauen();
 }
 
 namespace {
 
 // The colour dialog on a field: the chosen colour becomes the field's and the
 // group's, and goes to the selection as a click on the field gives it.
-void farbfelddialog(TFenster &f, TFarbfeld *feld, bool primaer)
+void farbfelddialog(TFarbfeld *feld, bool primaer)
 {
-    if (!feld || hilfegezeigt(f, farbhilfethema))
+    if (!feld || hilfegezeigt(farbhilfethema))
         return;
-    if (const auto neu = farbewaehlen(&f, feld->farbe()))
+    if (const auto neu = farbewaehlen(raumfenster().hauptfenster(), feld->farbe()))
         feld->farbesetzen(*neu);
-    const Farbgruppe gruppe = aktivefarbgruppe(f);
+    const Farbgruppe gruppe = aktivefarbgruppe();
     gruppenfarbesetzen(gruppe, primaer, feld->farbe());
     if (gruppe == Farbgruppe::hilfslinien && primaer)
-        hilfslinienfarbezeigen(f);
-    verlaufsvorschauen(f);
-    farbenzuweisen(f, primaer, !primaer, false);
+        hilfslinienfarbezeigen();
+    verlaufsvorschauen();
+    farbenzuweisen(primaer, !primaer, false);
 }
 
 } // namespace
 
-void PrimaerfarbeMouseDown(TFenster &f) { farbfelddialog(f, primaerfeld(f), true); }
-void SekundaerfarbeMouseDown(TFenster &f) { farbfelddialog(f, sekundaerfeld(f), false); }
+void PrimaerfarbeMouseDown() { farbfelddialog(primaerfeld(), true); }
+void SekundaerfarbeMouseDown() { farbfelddialog(sekundaerfeld(), false); }
 
 namespace {
 
 // The palette's file dialog: the chosen name, empty when cancelled.
-QString palettendateiwaehlen(TFenster &f, bool speichern)
+QString palettendateiwaehlen(bool speichern)
 {
     Dateiwahl wahl;
     wahl.titel = speichern ? QStringLiteral("Farbpalette speichern") : QStringLiteral("Farbpalette laden");
     wahl.filter = speichern ? QStringLiteral("Zeravin Farbpalette (*.ZEP)|*.zep")
                             : QStringLiteral("Zeravin Farbpaletten (*.ZEP)|*.zep");
     wahl.speichern = speichern;
-    const Dateiwahlergebnis ergebnis = dateiwaehlen(&f, wahl);
+    const Dateiwahlergebnis ergebnis = dateiwaehlen(raumfenster().hauptfenster(), wahl);
     return ergebnis.gewaehlt ? ergebnis.dateiname : QString();
 }
 
 } // namespace
 
-void SpeedButton1Click(TFenster &f)
+void SpeedButton1Click()
 {
-    if (hilfegezeigt(f, farbhilfethema))
+    if (hilfegezeigt(farbhilfethema))
         return;
-    const QString name = palettendateiwaehlen(f, false);
+    const QString name = palettendateiwaehlen(false);
     if (!name.isEmpty() && QFileInfo::exists(name))
         palettedateiladen(name);
-    palettezeichnen(f);
+    palettezeichnen();
 }
 
-void SpeedButton2Click(TFenster &f)
+void SpeedButton2Click()
 {
-    if (hilfegezeigt(f, farbhilfethema))
+    if (hilfegezeigt(farbhilfethema))
         return;
-    QString name = palettendateiwaehlen(f, true);
+    QString name = palettendateiwaehlen(true);
     if (name.isEmpty())
         return;
     // A name typed without an extension gets the one the open dialog lists.
@@ -553,94 +550,94 @@ void SpeedButton2Click(TFenster &f)
     palettedateispeichern(name);
 }
 
-void SpeedButton3Click(TFenster &f)
+void SpeedButton3Click()
 {
-    if (hilfegezeigt(f, farbhilfethema))
+    if (hilfegezeigt(farbhilfethema))
         return;
-    TFarbfeld *p = primaerfeld(f), *s = sekundaerfeld(f);
+    TFarbfeld *p = primaerfeld(), *s = sekundaerfeld();
     if (!p || !s)
         return;
     const uint32_t erste = p->farbe(), zweite = s->farbe();
-    const Farbgruppe gruppe = aktivefarbgruppe(f);
+    const Farbgruppe gruppe = aktivefarbgruppe();
     gruppenfarbesetzen(gruppe, true, zweite);
     gruppenfarbesetzen(gruppe, false, erste);
     p->farbesetzen(zweite);
     s->farbesetzen(erste);
     if (gruppe == Farbgruppe::hilfslinien)
-        hilfslinienfarbezeigen(f);
-    verlaufsvorschauen(f);
+        hilfslinienfarbezeigen();
+    verlaufsvorschauen();
     if (!auswahlda())
         return;
     const uint16_t funktion = farbwerkzeugbeginnen();
     farbentauschen();
-    farbwerkzeugbeenden(f, funktion);
+    farbwerkzeugbeenden(funktion);
 }
 
-void CheckBox31Click(TFenster &f)
+void CheckBox31Click()
 {
-    refreshpalette(f);
-    const auto *zweifarbig = element<QCheckBox>(f, "CheckBox31");
+    refreshpalette();
+    const auto *zweifarbig = element<QCheckBox>("CheckBox31");
     global.zweifarbig = zweifarbig && zweifarbig->isChecked() ? 1 : 0;
     if (!auswahlda())
         return;
     const uint16_t funktion = farbwerkzeugbeginnen();
     auswahlsichern();
     zweifarbigsetzen();
-    farbwerkzeugbeenden(f, funktion);
+    farbwerkzeugbeenden(funktion);
 }
 
-void auswahltransparenzleeren(TFenster &f)
+void auswahltransparenzleeren()
 {
-    if (QSpinBox *feld = auswahltransparenzfeld(f)) {
+    if (QSpinBox *feld = auswahltransparenzfeld()) {
         schriftfarbesetzen(*feld, Qt::white);
         feld->setValue(0);
     }
 }
 
-void SpinEdit3Enter(TFenster &f)
+void SpinEdit3Enter()
 {
-    if (QSpinBox *feld = auswahltransparenzfeld(f))
+    if (QSpinBox *feld = auswahltransparenzfeld())
         schriftfarbesetzen(*feld, Qt::black);
 }
 
-void SpinEdit3MouseDown(TFenster &f)
+void SpinEdit3MouseDown()
 {
-    SpinEdit3Enter(f);
+    SpinEdit3Enter();
 }
 
-void SpeedButton39Click(TFenster &f)
+void SpeedButton39Click()
 {
-    const QSpinBox *feld = auswahltransparenzfeld(f);
+    const QSpinBox *feld = auswahltransparenzfeld();
     if (!feld)
         return;
     transparenzzuweisen(transparenzbyteberechnen(feld->value()));
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
-void Transparenz1Click(TFenster &f)
+void Transparenz1Click()
 {
     global.transparenzanzeigen = global.transparenzanzeigen ? 0 : 1;
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
-    f.komponentemarkieren(QStringLiteral("Transparenz1"), global.transparenzanzeigen != 0);
+    raumfenster().ansicht().Figurzeichnen();
+    raumfenster().komponentemarkieren(QStringLiteral("Transparenz1"), global.transparenzanzeigen != 0);
 }
 
 // ---------------------------------------------------------------- set-up
 
-void farbspalteanlegen(TFenster &f)
+void farbspalteanlegen()
 {
-    auto *spalte = new QWidget(f.ansicht().Zeichenbereich);
+    auto *spalte = new QWidget(raumfenster().ansicht().Zeichenbereich);
     spalte->setObjectName(QStringLiteral("Farbspalte"));
 
     auto *primaer = new TFarbfeld("Primaerfarbe", QStringLiteral("Aktuelle Zeichenfarbe für  Linien"), spalte);
     primaer->setGeometry(2, 0, spaltenbreite - 4, 19);
     auto *sekundaer = new TFarbfeld("Sekundaerfarbe", QStringLiteral("Aktuelle Zeichenfarbe für Flächen"), spalte);
     sekundaer->setGeometry(2, 20, spaltenbreite - 4, 19);
-    primaer->gedrueckt = [&f](Qt::MouseButton k) {
-        k == Qt::LeftButton ? PrimaerfarbeClick(f) : PrimaerfarbeMouseDown(f);
+    primaer->gedrueckt = [](Qt::MouseButton k) {
+        k == Qt::LeftButton ? PrimaerfarbeClick() : PrimaerfarbeMouseDown();
     };
-    sekundaer->gedrueckt = [&f](Qt::MouseButton k) {
-        k == Qt::LeftButton ? SekundaerfarbeClick(f) : SekundaerfarbeMouseDown(f);
+    sekundaer->gedrueckt = [](Qt::MouseButton k) {
+        k == Qt::LeftButton ? SekundaerfarbeClick() : SekundaerfarbeMouseDown();
     };
 
     const int reihe = 2 * 20 + 1;
@@ -653,9 +650,9 @@ void farbspalteanlegen(TFenster &f)
     QToolButton *tauschen = knopf(spalte, "SpeedButton3", QString(),
                                   "p4,9,18,9 p14,5,18,9,14,13 p20,15,6,15 p10,11,6,15,10,19",
                                   1 + 2 * (knopfgroesse + 1), reihe, knopfgroesse, knopfgroesse);
-    QObject::connect(laden, &QToolButton::clicked, &f, [&f] { SpeedButton1Click(f); });
-    QObject::connect(speichern, &QToolButton::clicked, &f, [&f] { SpeedButton2Click(f); });
-    QObject::connect(tauschen, &QToolButton::clicked, &f, [&f] { SpeedButton3Click(f); });
+    QObject::connect(laden, &QToolButton::clicked, laden, [] { SpeedButton1Click(); });
+    QObject::connect(speichern, &QToolButton::clicked, speichern, [] { SpeedButton2Click(); });
+    QObject::connect(tauschen, &QToolButton::clicked, tauschen, [] { SpeedButton3Click(); });
 
     // The quick-access panel: the toggle of the quick-access window and "2farbig".
     auto *panel = new QWidget(spalte);
@@ -664,14 +661,14 @@ void farbspalteanlegen(TFenster &f)
         knopf(panel, "SpeedButton92", QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"),
               "r3,5,5,5 r10,5,5,5 r17,5,5,5 r3,13,5,5 r10,13,5,5 r17,13,5,5", 2, 0, spaltenbreite - 4, 22);
     schnell->setCheckable(true);
-    QObject::connect(schnell, &QToolButton::clicked, &f, [&f] { SpeedButton92Click(f); });
+    QObject::connect(schnell, &QToolButton::clicked, schnell, [] { SpeedButton92Click(); });
     auto *zweifarbig = new QCheckBox(QStringLiteral("2farbig"), panel);
     zweifarbig->setObjectName(QStringLiteral("CheckBox31"));
     QFont klein = zweifarbig->font();
     klein.setPointSizeF(klein.pointSizeF() * 0.85);
     zweifarbig->setFont(klein);
     zweifarbig->setGeometry(1, 23, spaltenbreite - 1, 20);
-    QObject::connect(zweifarbig, &QCheckBox::clicked, &f, [&f] { CheckBox31Click(f); });
+    QObject::connect(zweifarbig, &QCheckBox::clicked, zweifarbig, [] { CheckBox31Click(); });
     panel->resize(spaltenbreite, 44);
     panel->hide();
 
@@ -684,7 +681,7 @@ void farbspalteanlegen(TFenster &f)
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *palette = new TPalettenfeld(scroller);
     scroller->setWidget(palette);
-    palette->gedrueckt = [&f](Qt::MouseButton k, int32_t x, int32_t y) { PaintBox2MouseDown(f, k, x, y); };
+    palette->gedrueckt = [](Qt::MouseButton k, int32_t x, int32_t y) { PaintBox2MouseDown(k, x, y); };
     for (const auto &[name, richtung] : {std::pair{"Palettehoch", -1}, std::pair{"Paletterunter", 1}}) {
         auto *pfeil = new QToolButton(spalte);
         pfeil->setObjectName(QString::fromLatin1(name));
@@ -699,15 +696,15 @@ void farbspalteanlegen(TFenster &f)
     }
 
     auto *ordner = new Farbspaltenordner(*spalte);
-    f.ansicht().Zeichenbereich->installEventFilter(ordner);
+    raumfenster().ansicht().Zeichenbereich->installEventFilter(ordner);
     panel->installEventFilter(ordner);
     farbspalteordnen(*spalte);
-    palettezeichnen(f);
+    palettezeichnen();
 
-    auswahltransparenzanlegen(f);
+    auswahltransparenzanlegen();
     // The gradient panel's transparency shows its percentage as it moves.
-    if (QWidget *verlauf = f.komponente<QWidget>(QStringLiteral("Verlaufpanel")))
+    if (QWidget *verlauf = raumfenster().komponente<QWidget>(QStringLiteral("Verlaufpanel")))
         if (auto *regler = verlauf->findChild<QSlider *>(QStringLiteral("TrackBar3")))
-            QObject::connect(regler, &QSlider::valueChanged, &f,
+            QObject::connect(regler, &QSlider::valueChanged, regler,
                              [regler] { transparenzhinweis(*regler, QStringLiteral("Transparenz")); });
 }

@@ -13,7 +13,6 @@
 #include "shell/fenster/farbfeld.h"
 #include "styles/farbpalette.h"
 
-class TFenster;
 
 // The colour fields "Primaerfarbe", "Sekundaerfarbe" are TFarbfeld
 // (shell/fenster/farbfeld.h).
@@ -42,41 +41,41 @@ enum class Farbgruppe : uint8_t {
     keine, bearbeitung, zoom, nullpunkt, hilfslinien, zeichnen, flaechen, konstruktion, werkzeug, verlauf,
     bitmap, text, bemassung, architektur,
 };
-Farbgruppe aktivefarbgruppe(TFenster &f);
+Farbgruppe aktivefarbgruppe();
 
 // Builds the column, the selection's transparency panel and their handlers.
-void farbspalteanlegen(TFenster &f);
+void farbspalteanlegen();
 
 // The palette drawn anew from global.farbpalette (the plan reader's notification).
-void palettezeichnen(TFenster &f);
+void palettezeichnen();
 // The colour fields for the current tool group: enabled or not, showing the
 // group's colours (the text colours in the text group, the dimension
 // colours in the dimension group, the guide-line colour in the guide-line
 // group); then the palette. The 100 ms refresh calls it.
-void refreshpalette(TFenster &f);
+void refreshpalette();
 // The colour fields show the current colours of the group again.
-void farbfelderzeigen(TFenster &f);
+void farbfelderzeigen();
 
 // Gives the colour fields' colours to the selection in one undo step: the
 // primary one, the secondary one or both; after a palette pick the second
 // colour of two-coloured objects too. Nothing without a selection.
-void farbenzuweisen(TFenster &f, bool primaer, bool sekundaer, bool auspalette);
+void farbenzuweisen(bool primaer, bool sekundaer, bool auspalette);
 
 // The handlers of the column.
-void PaintBox2MouseDown(TFenster &f, Qt::MouseButton knopf, int32_t x, int32_t y);
-void PrimaerfarbeClick(TFenster &f);
-void SekundaerfarbeClick(TFenster &f);
-void PrimaerfarbeMouseDown(TFenster &f);
-void SekundaerfarbeMouseDown(TFenster &f);
-void SpeedButton1Click(TFenster &f); // load the palette
-void SpeedButton2Click(TFenster &f); // save the palette
-void SpeedButton3Click(TFenster &f); // swap the colours
-void CheckBox31Click(TFenster &f);   // "2farbig"
-void SpeedButton39Click(TFenster &f); // the transparency to the selection
+void PaintBox2MouseDown(Qt::MouseButton knopf, int32_t x, int32_t y);
+void PrimaerfarbeClick();
+void SekundaerfarbeClick();
+void PrimaerfarbeMouseDown();
+void SekundaerfarbeMouseDown();
+void SpeedButton1Click(); // load the palette
+void SpeedButton2Click(); // save the palette
+void SpeedButton3Click(); // swap the colours
+void CheckBox31Click();   // "2farbig"
+void SpeedButton39Click(); // the transparency to the selection
 // The selection's transparency field shows no value of its own (white text,
 // 0) when a selection is made; entering it or pressing the mouse on it turns
 // its text black.
-void auswahltransparenzleeren(TFenster &f);
-void SpinEdit3Enter(TFenster &f);
-void SpinEdit3MouseDown(TFenster &f);
-void Transparenz1Click(TFenster &f);
+void auswahltransparenzleeren();
+void SpinEdit3Enter();
+void SpinEdit3MouseDown();
+void Transparenz1Click();

@@ -23,6 +23,7 @@
 #include "files/pfadeinstellungen.h"
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
+#include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/attributzugriff.h"
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -33,8 +34,8 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/standarddialoge.h"
 #include "render/musterbilder.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/stile/musterablage.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftwahl.h"
@@ -48,16 +49,17 @@ constexpr int seitenpanelbreite = 116;
 constexpr int bildrolle = Qt::UserRole + 1;
 
 template <typename T = QWidget>
-T *finden(TFenster &f, const char *name)
+T *finden(const char *name)
 {
-    return f.komponente<T>(QString::fromLatin1(name));
+    return raumfenster().komponente<T>(QString::fromLatin1(name));
 }
 
-bool sichtbar(TFenster &f, const char *name)
+bool sichtbar(const char *name)
 {
-    const auto *w = finden(f, name);
+    const auto *w = finden(name);
     return w && !w->isHidden();
 }
+
 
 // The full name of a hatch entry: display name, "()" and this installation's code.
 QString schraffurvollname(const QString &anzeige)
@@ -103,7 +105,7 @@ public:
 class Texturdarstellung : public Seitenlisteneintrag
 {
 public:
-    Texturdarstellung(TFenster &f, QObject *eltern) : Seitenlisteneintrag(eltern), fenster_(f) {}
+    using Seitenlisteneintrag::Seitenlisteneintrag;
 
     void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -119,7 +121,7 @@ public:
                 [this] {
                     leerungvorgemerkt_ = false;
                     if (!QFileInfo(pfadeinstellungen.texturpfad).isDir())
-                        refreshtexturen(fenster_);
+                        refreshtexturen();
                 },
                 Qt::QueuedConnection);
         }
@@ -138,7 +140,6 @@ public:
     }
 
 private:
-    TFenster &fenster_;
     mutable bool leerungvorgemerkt_ = false;
 };
 
@@ -184,9 +185,9 @@ QLabel *titel(QWidget *panel, const QString &text)
     return l;
 }
 
-QWidget *seitenpanel(TFenster &f, const char *name)
+QWidget *seitenpanel(const char *name)
 {
-    auto *panel = new QWidget(f.ansicht().Zeichenbereich);
+    auto *panel = new QWidget(raumfenster().ansicht().Zeichenbereich);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAutoFillBackground(true);
     panel->resize(seitenpanelbreite, 400);
@@ -194,9 +195,9 @@ QWidget *seitenpanel(TFenster &f, const char *name)
     return panel;
 }
 
-void schraffurpanelanlegen(TFenster &f)
+void schraffurpanelanlegen()
 {
-    QWidget *panel = seitenpanel(f, "Schraffurpanel");
+    QWidget *panel = seitenpanel("Schraffurpanel");
     titel(panel, QStringLiteral(" Schraffuren"));
     auto *drehen = new QLabel(QStringLiteral("Drehen:"), panel);
     drehen->setGeometry(2, 22, 44, 22);
@@ -206,20 +207,20 @@ void schraffurpanelanlegen(TFenster &f)
     winkel->setSuffix(QStringLiteral("° "));
     winkel->setValue(int(std::clamp(werkzeugoptionen.schraffurdrehung, 0.0, 359.0)));
     winkel->setGeometry(48, 22, 64, 22);
-    QObject::connect(winkel, &QSpinBox::valueChanged, &f,
+    QObject::connect(winkel, &QSpinBox::valueChanged, winkel,
                      [](int wert) { werkzeugoptionen.schraffurdrehung = wert; });
     auto *liste = new Ziehliste(QString::fromLatin1(schraffurziehtyp), panel);
     liste->setObjectName(QStringLiteral("schraffurlistbox"));
     liste->setItemDelegate(new Schraffurdarstellung(liste));
     liste->setUniformItemSizes(true);
     liste->setGeometry(0, 48, seitenpanelbreite, panel->height() - 48);
-    QObject::connect(liste, &QListWidget::itemClicked, &f, [&f] { schraffurlistboxClick(f); });
-    QObject::connect(liste, &QListWidget::itemDoubleClicked, &f, [&f] { schraffurlistboxDblClick(f); });
+    QObject::connect(liste, &QListWidget::itemClicked, liste, [] { schraffurlistboxClick(); });
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, liste, [] { schraffurlistboxDblClick(); });
 }
 
-void texturpanelanlegen(TFenster &f)
+void texturpanelanlegen()
 {
-    QWidget *panel = seitenpanel(f, "Texturpanel");
+    QWidget *panel = seitenpanel("Texturpanel");
     titel(panel, QStringLiteral(" Texturen"));
     // The folder button and the five libraries in one row.
     auto *ordner = new QToolButton(panel);
@@ -227,10 +228,10 @@ void texturpanelanlegen(TFenster &f)
     ordner->setToolTip(QStringLiteral("Pfad für Texturen auswählen"));
     ordner->setIcon(werkzeugbild("Fg3,7,9,7,11,9,20,9,20,19,3,19"));
     ordner->setGeometry(2, 20, 18, 18);
-    QObject::connect(ordner, &QToolButton::clicked, &f, [&f] { texturordnerwaehlen(f, &f); });
+    QObject::connect(ordner, &QToolButton::clicked, ordner, [] { texturordnerwaehlen(raumfenster().hauptfenster()); });
     for (int k = 1; k <= texturbibliothekenanzahl; ++k) {
-        auto *knopf = bibliotheksknopfanlegen(panel, k, [&f, k] { SpeedButton36Click(f, k); },
-                                              [&f, k] { texturbibliothekmerken(f, k); });
+        auto *knopf = bibliotheksknopfanlegen(panel, k, [k] { SpeedButton36Click(k); },
+                                              [k] { texturbibliothekmerken(k); });
         knopf->setCheckable(true);
         knopf->setGeometry(2 + 19 * k, 20, 18, 18);
     }
@@ -243,7 +244,7 @@ void texturpanelanlegen(TFenster &f)
     faktor->setSuffix(QStringLiteral("%"));
     faktor->setValue(std::clamp<int>(werkzeugoptionen.texturfaktor, 1, 250));
     faktor->setGeometry(48, 42, 64, 22);
-    QObject::connect(faktor, &QSpinBox::valueChanged, &f,
+    QObject::connect(faktor, &QSpinBox::valueChanged, faktor,
                      [](int wert) { werkzeugoptionen.texturfaktor = uint8_t(std::clamp(wert, 1, 250)); });
     auto *drehlabel = new QLabel(QStringLiteral("Drehen:"), panel);
     drehlabel->setGeometry(2, 66, 44, 22);
@@ -257,7 +258,7 @@ void texturpanelanlegen(TFenster &f)
     drehung->setGeometry(48, 66, 64, 22);
     // Quarter turns only: the value is rounded to a multiple of 90; a text
     // that is no number keeps the rotation.
-    QObject::connect(drehung, &TFSpinEdit::OnChange, &f, [drehung] {
+    QObject::connect(drehung, &TFSpinEdit::OnChange, drehung, [drehung] {
         QString text = drehung->Text().trimmed();
         text.replace(QLatin1Char(','), QLatin1Char('.'));
         bool gelesen = false;
@@ -265,33 +266,33 @@ void texturpanelanlegen(TFenster &f)
         if (gelesen && std::isfinite(wert))
             werkzeugoptionen.texturdrehung = int16_t(std::clamp<int64_t>(runden(wert / 90.0) * 90, -270, 270));
     });
-    QObject::connect(drehung, &TFSpinEdit::OnExit, &f,
+    QObject::connect(drehung, &TFSpinEdit::OnExit, drehung,
                      [drehung] { drehung->setValue(werkzeugoptionen.texturdrehung); });
     auto *pfad = new QLabel(panel);
     pfad->setObjectName(QStringLiteral("Label9"));
     pfad->setGeometry(2, 90, seitenpanelbreite - 4, 16);
     auto *liste = new Ziehliste(QString::fromLatin1(texturziehtyp), panel);
     liste->setObjectName(QStringLiteral("texturListBox"));
-    liste->setItemDelegate(new Texturdarstellung(f, liste));
+    liste->setItemDelegate(new Texturdarstellung(liste));
     liste->setUniformItemSizes(true);
     liste->setGeometry(0, 108, seitenpanelbreite, panel->height() - 108);
-    QObject::connect(liste, &QListWidget::currentRowChanged, &f, [&f](int zeile) {
+    QObject::connect(liste, &QListWidget::currentRowChanged, liste, [](int zeile) {
         werkzeugoptionen.texturwahl = zeile;
         const QString pfad = zeile >= 0 && zeile < musterlisten.texturbibliothek.size()
                                  ? musterlisten.texturbibliothek[zeile]
                                  : QString();
-        if (auto *l = finden<QLabel>(f, "Label9"))
+        if (auto *l = finden<QLabel>("Label9"))
             l->setText(pfad);
-        if (f.statusanzeige && !pfad.isEmpty())
-            f.statusanzeige->setText(pfad);
+        if (!pfad.isEmpty())
+            meldewege().fortschritt->statustextsetzen(pfad);
     });
 }
 
 // The area panel's row: "In Vorder- oder Hintergrund legen", "Füllmodus",
 // "Rand", pen and line style, and the transparency panel.
-void flaechenzeileanlegen(TFenster &f)
+void flaechenzeileanlegen()
 {
-    QWidget *panel = finden(f, "Flaechen1panel");
+    QWidget *panel = finden("Flaechen1panel");
     auto *hinten = new QToolButton(panel);
     hinten->setObjectName(QStringLiteral("SpeedButton62"));
     hinten->setCheckable(true);
@@ -299,7 +300,8 @@ void flaechenzeileanlegen(TFenster &f)
     hinten->setToolTip(QStringLiteral("In Vorder- oder Hintergrund legen"));
     hinten->setIcon(werkzeugbild("Fr8,8,12,12 r3,3,12,12"));
     hinten->setGeometry(0, 4, 24, 24);
-    QObject::connect(hinten, &QToolButton::toggled, &f, [](bool an) { werkzeugoptionen.flaechenhinten = an ? 1 : 0; });
+    QObject::connect(hinten, &QToolButton::toggled, hinten,
+                     [](bool an) { werkzeugoptionen.flaechenhinten = an ? 1 : 0; });
 
     auto *modus = new QComboBox(panel);
     modus->setObjectName(QStringLiteral("ComboBox1"));
@@ -309,13 +311,13 @@ void flaechenzeileanlegen(TFenster &f)
     modus->setCurrentIndex(std::clamp<int>(werkzeugoptionen.fuellmodus, 0, 3));
     modus->adjustSize();
     modus->move(0, 4);
-    QObject::connect(modus, &QComboBox::activated, &f, [&f] { ComboBox1Change(f); });
+    QObject::connect(modus, &QComboBox::activated, modus, [] { ComboBox1Change(); });
 
     auto *rand = new QCheckBox(QStringLiteral("Rand"), panel);
     rand->setObjectName(QStringLiteral("Randcheckbox"));
     rand->adjustSize();
     rand->move(0, 6);
-    QObject::connect(rand, &QCheckBox::clicked, &f, [&f] { RandcheckboxClick(f); });
+    QObject::connect(rand, &QCheckBox::clicked, rand, [] { RandcheckboxClick(); });
 
     auto *stift = new QComboBox(panel);
     stift->setObjectName(QStringLiteral("ComboBox3"));
@@ -331,29 +333,29 @@ void flaechenzeileanlegen(TFenster &f)
     // "Transparenz 50%" with its "0%" and "100%" labels.
     auto *transparenz = new QWidget(panel);
     transparenz->setObjectName(QStringLiteral("transparenzpanel"));
-    prozentregleranlegen(f, *transparenz, "TrackBar1", QStringLiteral("Transparenz"), werkzeugoptionen.transparenzstufe,
+    prozentregleranlegen(*transparenz, "TrackBar1", QStringLiteral("Transparenz"), werkzeugoptionen.transparenzstufe,
                          [](int stufe) { werkzeugoptionen.transparenzstufe = uint8_t(stufe); });
     transparenz->hide();
 
-    rechtsdaneben(f, "SpeedButton62", "ToolBar7_flaechen");
-    rechtsdaneben(f, "ComboBox1", "SpeedButton62");
-    rechtsdaneben(f, "Randcheckbox", "ComboBox1");
-    rechtsdaneben(f, "ComboBox3", "Randcheckbox", 4);
-    rechtsdaneben(f, "ComboBox20", "ComboBox3", 4);
+    rechtsdaneben("SpeedButton62", "ToolBar7_flaechen");
+    rechtsdaneben("ComboBox1", "SpeedButton62");
+    rechtsdaneben("Randcheckbox", "ComboBox1");
+    rechtsdaneben("ComboBox3", "Randcheckbox", 4);
+    rechtsdaneben("ComboBox20", "ComboBox3", 4);
 }
 
 // The area panel's row after "Rand": the pen and style boxes with a border,
 // the transparency panel after the last visible one; then the tool options.
-void flaechenzeilesetzen(TFenster &f)
+void flaechenzeilesetzen()
 {
-    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
-    rechtsdaneben(f, "transparenzpanel", rand && rand->isChecked() ? "ComboBox20" : "Randcheckbox", 2);
-    setflaechenschalterpos(f);
+    const auto *rand = finden<QCheckBox>("Randcheckbox");
+    rechtsdaneben("transparenzpanel", rand && rand->isChecked() ? "ComboBox20" : "Randcheckbox", 2);
+    setflaechenschalterpos();
     // The corner-count group stays hidden where it would run past the panel's end.
-    auto *gruppe = finden(f, "RadioGroup4");
-    auto *panel = finden(f, "Flaechen1panel");
+    auto *gruppe = finden("RadioGroup4");
+    auto *panel = finden("Flaechen1panel");
     if (gruppe && panel && global.funktion == 37) {
-        rechtsdaneben(f, "RadioGroup4", "Eckenpanel2");
+        rechtsdaneben("RadioGroup4", "Eckenpanel2");
         gruppe->setVisible(gruppe->x() + gruppe->width() <= panel->width());
     }
 }
@@ -375,79 +377,79 @@ QString texturbeschriftung(const QString &pfad)
     return listeneintragkurz(datei.left(std::max<qsizetype>(0, datei.size() - 4)));
 }
 
-void flaechenfuellunganlegen(TFenster &f)
+void flaechenfuellunganlegen()
 {
-    flaechenzeileanlegen(f);
-    schraffurpanelanlegen(f);
-    texturpanelanlegen(f);
-    musterablageanmelden(f);
+    flaechenzeileanlegen();
+    schraffurpanelanlegen();
+    texturpanelanlegen();
+    musterablageanmelden();
 }
 
-void ComboBox1Change(TFenster &f)
+void ComboBox1Change()
 {
-    auto *modus = finden<QComboBox>(f, "ComboBox1");
-    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
+    auto *modus = finden<QComboBox>("ComboBox1");
+    const auto *rand = finden<QCheckBox>("Randcheckbox");
     if (!modus)
         return;
     const int32_t eintrag = std::max(modus->currentIndex(), 0);
     werkzeugoptionen.fuellmodus = uint8_t(eintrag);
     global.fuellart = fuellartberechnen(eintrag, rand && rand->isChecked());
 
-    const bool schraffurvorher = sichtbar(f, "Schraffurpanel");
-    const bool texturvorher = sichtbar(f, "Texturpanel");
-    f.komponentesichtbar(QStringLiteral("Schraffurpanel"), eintrag == 1);
-    f.komponentesichtbar(QStringLiteral("Texturpanel"), eintrag == 2);
+    const bool schraffurvorher = sichtbar("Schraffurpanel");
+    const bool texturvorher = sichtbar("Texturpanel");
+    raumfenster().komponentesichtbar(QStringLiteral("Schraffurpanel"), eintrag == 1);
+    raumfenster().komponentesichtbar(QStringLiteral("Texturpanel"), eintrag == 2);
     if (eintrag == 1) {
         if (global.schraffurensichtbar == 0)
-            befehlausfuehren(f, "Schraffuren1");
-        schraffurlistefuellen(f);
+            befehlausfuehren("Schraffuren1");
+        schraffurlistefuellen();
     } else if (eintrag == 2) {
         if (global.texturensichtbar == 0)
-            befehlausfuehren(f, "Texturen5");
+            befehlausfuehren("Texturen5");
         // The libraries' hints follow the folders the settings brought.
         for (int k = 1; k <= texturbibliothekenanzahl; ++k)
-            if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+            if (auto *knopf = finden<QToolButton>(texturknopfnamen[k - 1]))
                 knopf->setToolTip(bibliothekshinweis(k));
         // Loaded when first needed, and again after the folders were read anew.
-        if (auto *liste = finden<QListWidget>(f, "texturListBox");
+        if (auto *liste = finden<QListWidget>("texturListBox");
             liste && (liste->count() == 0 || pfadeinstellungen.texturenneuladen))
-            refreshtexturen(f);
+            refreshtexturen();
     }
-    f.komponentesichtbar(QStringLiteral("transparenzpanel"), eintrag == 3);
+    raumfenster().komponentesichtbar(QStringLiteral("transparenzpanel"), eintrag == 3);
     if (schraffurvorher != (eintrag == 1) || texturvorher != (eintrag == 2))
-        f.ansicht().FormResize();
+        raumfenster().ansicht().FormResize();
 
     const uint8_t art = global.fuellart;
     if ((art == 1 || art == 4 || art == 5 || art == 6) && global.flaechensichtbar == 0)
-        befehlausfuehren(f, "Flchen1");
+        befehlausfuehren("Flchen1");
     if ((art == 2 || art == 3) && global.schraffurensichtbar == 0)
-        befehlausfuehren(f, "Schraffuren1");
-    flaechenzeilesetzen(f);
+        befehlausfuehren("Schraffuren1");
+    flaechenzeilesetzen();
 }
 
-void RandcheckboxClick(TFenster &f)
+void RandcheckboxClick()
 {
-    ComboBox1Change(f);
-    const auto *rand = finden<QCheckBox>(f, "Randcheckbox");
+    ComboBox1Change();
+    const auto *rand = finden<QCheckBox>("Randcheckbox");
     const bool an = rand && rand->isChecked();
-    f.komponentesichtbar(QStringLiteral("ComboBox3"), an);
-    f.komponentesichtbar(QStringLiteral("ComboBox20"), an);
-    flaechenzeilesetzen(f);
+    raumfenster().komponentesichtbar(QStringLiteral("ComboBox3"), an);
+    raumfenster().komponentesichtbar(QStringLiteral("ComboBox20"), an);
+    flaechenzeilesetzen();
     if (global.funktion == 41) {
         // The freehand area: "glätten" follows the visible boxes, the line
         // style gives way to it.
         if (an) {
-            rechtsdaneben(f, "CheckBox33", "ComboBox3");
-            f.komponentesichtbar(QStringLiteral("ComboBox20"), false);
+            rechtsdaneben("CheckBox33", "ComboBox3");
+            raumfenster().komponentesichtbar(QStringLiteral("ComboBox20"), false);
         } else {
-            rechtsdaneben(f, "CheckBox33", "Randcheckbox");
+            rechtsdaneben("CheckBox33", "Randcheckbox");
         }
     }
 }
 
-void schraffurlistefuellen(TFenster &f)
+void schraffurlistefuellen()
 {
-    auto *liste = finden<QListWidget>(f, "schraffurlistbox");
+    auto *liste = finden<QListWidget>("schraffurlistbox");
     if (!liste)
         return;
     // The names of the library (those the editor lists), the current
@@ -465,9 +467,9 @@ void schraffurlistefuellen(TFenster &f)
     liste->setCurrentRow(zeile);
 }
 
-void schraffurlistboxClick(TFenster &f)
+void schraffurlistboxClick()
 {
-    auto *liste = finden<QListWidget>(f, "schraffurlistbox");
+    auto *liste = finden<QListWidget>("schraffurlistbox");
     if (!liste || !liste->currentItem())
         return;
     liste->viewport()->update();
@@ -485,8 +487,7 @@ void schraffurlistboxClick(TFenster &f)
         return;
     }
     *schraffurmuster.geteilteschraffur = gelesen;
-    if (f.statusanzeige)
-        f.statusanzeige->setText(name);
+    meldewege().fortschritt->statustextsetzen(name);
     // The editor's list shows the same entry.
     if (Tschraffur_dlg *editor = schraffurdialog()) {
         const QSignalBlocker sperre(editor->bezeichnung_combo);
@@ -502,9 +503,9 @@ void schraffurlistboxClick(TFenster &f)
     liste->setToolTip(name);
 }
 
-void refreshtexturen(TFenster &f)
+void refreshtexturen()
 {
-    auto *liste = finden<QListWidget>(f, "texturListBox");
+    auto *liste = finden<QListWidget>("texturListBox");
     pfadeinstellungen.texturenneuladen = false;
     musterlisten.texturbibliothek.clear();
     if (liste)
@@ -551,15 +552,15 @@ void refreshtexturen(TFenster &f)
                       Meldungsart::Warnung);
 }
 
-QImage texturlistenbild(TFenster &f, int32_t position)
+QImage texturlistenbild(int32_t position)
 {
-    const auto *liste = finden<QListWidget>(f, "texturListBox");
+    const auto *liste = finden<QListWidget>("texturListBox");
     if (!liste || position < 0 || position >= liste->count())
         return {};
     return liste->item(position)->data(bildrolle).value<QImage>();
 }
 
-void zeichnungstexturbildsetzen(TFenster &f, int32_t index)
+void zeichnungstexturbildsetzen(int32_t index)
 {
     if (index < 0 || index >= global.texturbilder.size() || index >= global.bildtexturnamen.size())
         return;
@@ -567,7 +568,7 @@ void zeichnungstexturbildsetzen(TFenster &f, int32_t index)
     QImage quelle;
     for (qsizetype i = 0; i < musterlisten.texturbibliothek.size() && quelle.isNull(); ++i)
         if (QFileInfo(musterlisten.texturbibliothek[i]).fileName().compare(name, Qt::CaseInsensitive) == 0)
-            quelle = texturlistenbild(f, int32_t(i));
+            quelle = texturlistenbild(int32_t(i));
     if (quelle.isNull())
         quelle = global.texturbilder[index];
     if (quelle.isNull())
@@ -581,14 +582,14 @@ void zeichnungstexturbildsetzen(TFenster &f, int32_t index)
     global.texturbilder[index] = bitmap;
 }
 
-bool texturordnerwaehlen(TFenster &f, QWidget *eltern)
+bool texturordnerwaehlen(QWidget *eltern)
 {
     const QString ordner =
         ordnerwaehlen(eltern, QStringLiteral("Verzeichnis für Texturkatalog wählen"), pfadeinstellungen.texturpfad);
     if (ordner.isEmpty())
         return false;
     pfadeinstellungen.texturpfad = ordner;
-    refreshtexturen(f);
+    refreshtexturen();
     return true;
 }
 
@@ -603,39 +604,39 @@ QToolButton *bibliotheksknopfanlegen(QWidget *eltern, int k, std::function<void(
     return knopf;
 }
 
-bool texturbibliothekwaehlen(TFenster &f, int k)
+bool texturbibliothekwaehlen(int k)
 {
     if (k < 1 || k > texturbibliothekenanzahl || pfadeinstellungen.texturordner[k].isEmpty())
         return false;
     pfadeinstellungen.texturpfad = pfadeinstellungen.texturordner[k];
-    refreshtexturen(f);
+    refreshtexturen();
     return true;
 }
 
-void texturbibliothekmerken(TFenster &f, int k)
+void texturbibliothekmerken(int k)
 {
     if (k < 1 || k > texturbibliothekenanzahl)
         return;
     pfadeinstellungen.texturordner[k] = pfadeinstellungen.texturpfad;
-    if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+    if (auto *knopf = finden<QToolButton>(texturknopfnamen[k - 1]))
         knopf->setToolTip(bibliothekshinweis(k));
 }
 
-void SpeedButton36Click(TFenster &f, int k)
+void SpeedButton36Click(int k)
 {
     if (k < 1 || k > texturbibliothekenanzahl)
         return;
     // One library is down at a time; one without a folder changes nothing.
-    const bool gewaehlt = texturbibliothekwaehlen(f, k);
+    const bool gewaehlt = texturbibliothekwaehlen(k);
     for (int i = 1; i <= texturbibliothekenanzahl; ++i)
-        if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[i - 1])) {
+        if (auto *knopf = finden<QToolButton>(texturknopfnamen[i - 1])) {
             if (i == k && !gewaehlt)
                 knopf->setChecked(!knopf->isChecked());
             else if (gewaehlt)
                 knopf->setChecked(i == k);
         }
     if (gewaehlt)
-        if (auto *knopf = finden<QToolButton>(f, texturknopfnamen[k - 1]))
+        if (auto *knopf = finden<QToolButton>(texturknopfnamen[k - 1]))
             knopf->setToolTip(bibliothekshinweis(k));
 }
 
@@ -688,7 +689,7 @@ void schraffurtabellekonvertieren(const QString &programm)
 
 } // namespace
 
-void schraffuren_init(TFenster &f)
+void schraffuren_init()
 {
     const QString programm = global.programmpfad;
     if (!programm.isEmpty() && QDir(programm).exists(QStringLiteral("schraffur.ini")) &&
@@ -712,7 +713,7 @@ void schraffuren_init(TFenster &f)
     // The editor's list, which also loads the default pattern, then the panel's.
     if (Tschraffur_dlg *editor = schraffurdialog())
         schraffurlistefuellen(*editor);
-    schraffurlistefuellen(f);
+    schraffurlistefuellen();
 }
 
 namespace {

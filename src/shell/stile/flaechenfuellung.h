@@ -16,7 +16,6 @@
 
 class QToolButton;
 class QWidget;
-class TFenster;
 
 // The texture libraries of the panel (the chooser offers the first three).
 constexpr int texturbibliothekenanzahl = 5;
@@ -35,48 +34,48 @@ QString texturbeschriftung(const QString &pfad);
 // Builds the area panel's fill controls and the hatch and texture side
 // panels (hidden), connects them and lets the lists' entries drop onto the
 // drawing surface.
-void flaechenfuellunganlegen(TFenster &f);
+void flaechenfuellunganlegen();
 
 // "Füllmodus" changed: fill mode and kind, the side panel of the mode, the
 // transparency panel, the display switch the mode needs, the panel's row.
-void ComboBox1Change(TFenster &f);
+void ComboBox1Change();
 // "Rand" clicked: the fill kind again, and the pen and line-style boxes shown
 // only with a border.
-void RandcheckboxClick(TFenster &f);
+void RandcheckboxClick();
 // The hatch list takes the pattern names of the standard folder again and
 // selects the current pattern's entry.
-void schraffurlistefuellen(TFenster &f);
+void schraffurlistefuellen();
 // A hatch list entry was chosen: it becomes the shared pattern.
-void schraffurlistboxClick(TFenster &f);
+void schraffurlistboxClick();
 // The texture list takes the pictures of the current texture folder again
 // (BMP, PNG and JPG files 8 to 1024 pixels wide); pictures that do not
 // decode are named in a message and left out.
-void refreshtexturen(TFenster &f);
+void refreshtexturen();
 // The picture the texture list holds for the library entry (0-based); null
 // outside the list.
-QImage texturlistenbild(TFenster &f, int32_t position);
+QImage texturlistenbild(int32_t position);
 // The drawing's texture picture at the index (0-based) becomes what the
 // texture list shows for the library file of its name, drawn into a new
 // opaque bitmap of the picture's size on white, as every texture of the
 // drawing is held: a PNG's transparency or a monochrome bitmap's colour
 // table is not carried into the drawing. Without such a list entry the
 // drawing's own picture is redrawn the same way.
-void zeichnungstexturbildsetzen(TFenster &f, int32_t index);
+void zeichnungstexturbildsetzen(int32_t index);
 // "Pfad für Texturen auswählen": the folder dialog starts in the texture
 // folder; a folder chosen becomes it and the list is reloaded. True then.
-bool texturordnerwaehlen(TFenster &f, QWidget *eltern);
+bool texturordnerwaehlen(QWidget *eltern);
 // Library button k (1..5) with its name, number and hint (its folder once
 // set); klick runs on a click, rechts on a right-button press.
 QToolButton *bibliotheksknopfanlegen(QWidget *eltern, int k, std::function<void()> klick,
                                      std::function<void()> rechts);
 // Library k's folder, when it has one, becomes the texture folder and the
 // list is reloaded; true then. A library without a folder does nothing.
-bool texturbibliothekwaehlen(TFenster &f, int k);
+bool texturbibliothekwaehlen(int k);
 // The texture folder becomes library k's folder (and the panel button's hint).
-void texturbibliothekmerken(TFenster &f, int k);
+void texturbibliothekmerken(int k);
 // A click on the panel's library button k: the library chosen (the button
 // stays down, the others go up); one without a folder changes nothing.
-void SpeedButton36Click(TFenster &f, int k);
+void SpeedButton36Click(int k);
 // A fresh install's hatch library: the shipped patterns go to the standard
 // folder (mitgelieferteschraffureneinrichten); those that could not be
 // written are told.
@@ -88,4 +87,4 @@ void schraffurbibliothekeinrichten();
 // folder's files without a code this installation's code
 // (schraffurbibliothekaufraeumen; what it left alone is told, nothing is
 // deleted), and fills the hatch lists.
-void schraffuren_init(TFenster &f);
+void schraffuren_init();

@@ -25,8 +25,8 @@
 #include "platform/zahlen.h"
 #include "render/linienstilbilder.h"
 #include "platform/steuerelemente/dialogknoepfe.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/stile/schraffurdialog.h"
 #include "shell/stile/stiftwahl.h"
 
@@ -68,15 +68,16 @@ QIcon linienicon(const QImage &bild)
 // A style list of the main window itself, never a namesake in a dialog it owns.
 QComboBox *fensterliste(const char *name)
 {
-    if (!Fenster)
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    if (!fenster)
         return nullptr;
     const QString listenname = QString::fromLatin1(name);
     // The window's own list is the one its index finds, unless a dialog's of
     // the same name comes first.
-    if (QComboBox *liste = Fenster->komponente<QComboBox>(listenname); liste && liste->window() == Fenster)
+    if (QComboBox *liste = raumfenster().komponente<QComboBox>(listenname); liste && liste->window() == fenster)
         return liste;
-    for (QComboBox *liste : Fenster->findChildren<QComboBox *>(listenname))
-        if (liste->window() == Fenster)
+    for (QComboBox *liste : fenster->findChildren<QComboBox *>(listenname))
+        if (liste->window() == fenster)
             return liste;
     return nullptr;
 }
@@ -625,8 +626,8 @@ void Tlinien_form::ok_buttonClick(bool vomokknopf)
         }
         liste->setCurrentIndex(liste->count() > 0 ? 0 : -1);
     }
-    if (QComboBox *haupt = fensterliste(stillisten[0]); Fenster && haupt)
-        ComboBox6Change(*Fenster, *haupt);
+    if (QComboBox *haupt = fensterliste(stillisten[0]))
+        ComboBox6Change(*haupt);
     if (vomokknopf)
         QDialog::accept();
     else

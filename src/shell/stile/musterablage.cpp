@@ -11,7 +11,8 @@
 #include "kernel/speicher/musterlisten.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "kernel/speicher/undo.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/ansicht/zeichenflaechenablage.h"
 #include "tools/flaechenfunktionen.h"
 
@@ -30,7 +31,7 @@ void ablageende(int16_t linienstil, uint16_t funktion)
 }
 
 // The common frame of both drops; zuweisen gives the figure its pattern.
-void ablegen(TFenster &f, QPoint punkt, const std::function<void(int32_t)> &zuweisen)
+void ablegen(QPoint punkt, const std::function<void(int32_t)> &zuweisen)
 {
     const int16_t linienstil = global.linienstil;
     const uint16_t funktion = global.funktion;
@@ -65,36 +66,36 @@ void ablegen(TFenster &f, QPoint punkt, const std::function<void(int32_t)> &zuwe
         global.neuzeichenbereich = auswahlpixelbereich();
         auswahlleeren();
         global.teilbild = 1;
-        f.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     }
     ablageende(linienstil, funktion);
 }
 
 } // namespace
 
-void schraffurablegen(TFenster &f, QPoint punkt, const QString &anzeigename)
+void schraffurablegen(QPoint punkt, const QString &anzeigename)
 {
     if (anzeigename.isEmpty())
         return;
     const QString vollname = anzeigename + QStringLiteral("()") + global.schraffurkennzahl;
-    ablegen(f, punkt, [&](int32_t ziel) { schraffurnamesetzen(ziel, vollname); });
+    ablegen(punkt, [&](int32_t ziel) { schraffurnamesetzen(ziel, vollname); });
 }
 
-void texturablegen(TFenster &f, QPoint punkt, const QString &pfad)
+void texturablegen(QPoint punkt, const QString &pfad)
 {
     const qsizetype position = musterlisten.texturbibliothek.indexOf(pfad);
     if (position < 0)
         return;
     werkzeugoptionen.texturwahl = int32_t(position);
-    ablegen(f, punkt, [](int32_t ziel) { flaechentexturzuweisen(ziel); });
+    ablegen(punkt, [](int32_t ziel) { flaechentexturzuweisen(ziel); });
 }
 
-void musterablageanmelden(TFenster &f)
+void musterablageanmelden()
 {
-    ablageanmelden(f, QString::fromLatin1(schraffurziehtyp), [&f](const QByteArray &daten, QPoint punkt) {
-        schraffurablegen(f, punkt, QString::fromUtf8(daten));
+    ablageanmelden(QString::fromLatin1(schraffurziehtyp), [](const QByteArray &daten, QPoint punkt) {
+        schraffurablegen(punkt, QString::fromUtf8(daten));
     });
-    ablageanmelden(f, QString::fromLatin1(texturziehtyp), [&f](const QByteArray &daten, QPoint punkt) {
-        texturablegen(f, punkt, QString::fromUtf8(daten));
+    ablageanmelden(QString::fromLatin1(texturziehtyp), [](const QByteArray &daten, QPoint punkt) {
+        texturablegen(punkt, QString::fromUtf8(daten));
     });
 }

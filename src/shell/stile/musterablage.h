@@ -10,18 +10,17 @@
 #include <QPoint>
 #include <QString>
 
-class TFenster;
 
 // MIME types of the two lists' drags.
 inline const char *const schraffurziehtyp = "application/x-zeravin-schraffur";
 inline const char *const texturziehtyp = "application/x-zeravin-textur";
 
 // The hatch list entry of that display name dropped at a surface pixel.
-void schraffurablegen(TFenster &f, QPoint punkt, const QString &anzeigename);
+void schraffurablegen(QPoint punkt, const QString &anzeigename);
 // The texture list entry of that picture path dropped at a surface pixel: the
 // entry becomes the chosen texture and goes to the figure with the panel's
 // factor and rotation.
-void texturablegen(TFenster &f, QPoint punkt, const QString &pfad);
+void texturablegen(QPoint punkt, const QString &pfad);
 
 // The surface takes the two lists' drags.
-void musterablageanmelden(TFenster &f);
+void musterablageanmelden();

@@ -17,8 +17,8 @@
 #include "platform/meldung.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/farbspalte.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/verlaufsvorschau.h"
 #include "styles/linienstile.h"
@@ -49,9 +49,9 @@ uint8_t symbolbilden(int position, int groesse)
 }
 
 // A control of one of the main window's option panels.
-template <typename T> T *panelelement(TFenster &f, const char *panel, const char *name)
+template <typename T> T *panelelement(const char *panel, const char *name)
 {
-    QWidget *p = f.komponente<QWidget>(QString::fromLatin1(panel));
+    QWidget *p = raumfenster().komponente<QWidget>(QString::fromLatin1(panel));
     return p ? p->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -80,11 +80,11 @@ bool slotanwendbar(const tstiftmakrodaten &slot) { return slot.belegt == 1 || sl
 
 // ---------------------------------------------------------------- slots
 
-bool setzestift(TFenster &f, int n)
+bool setzestift(int n)
 {
     if (n < 1 || n > stiftmakroanzahl)
         return false;
-    const Farbgruppe gruppe = aktivefarbgruppe(f);
+    const Farbgruppe gruppe = aktivefarbgruppe();
     if (gruppe != Farbgruppe::zeichnen && gruppe != Farbgruppe::konstruktion)
         return false;
     tstiftmakrodaten &slot = global.stiftmakros[n];
@@ -109,7 +109,7 @@ bool setzestift(TFenster &f, int n)
     return true;
 }
 
-void holestift(TFenster &f, int n)
+void holestift(int n)
 {
     if (n < 1 || n > stiftmakroanzahl)
         return;
@@ -117,10 +117,10 @@ void holestift(TFenster &f, int n)
     global.farbe = slot.farbe;
     global.zweitfarbe = slot.zweitfarbe;
     global.zweifarbig = slot.zweifarbig ? 1 : 0;
-    if (QWidget *spalte = f.komponente<QWidget>(QStringLiteral("Farbspalte")))
+    if (QWidget *spalte = raumfenster().komponente<QWidget>(QStringLiteral("Farbspalte")))
         if (auto *zweifarbig = spalte->findChild<QCheckBox *>(QStringLiteral("CheckBox31")))
             zweifarbig->setChecked(global.zweifarbig == 1);
-    const Farbgruppe gruppe = aktivefarbgruppe(f);
+    const Farbgruppe gruppe = aktivefarbgruppe();
     if (gruppe == Farbgruppe::zeichnen || gruppe == Farbgruppe::konstruktion) {
         const int stift = std::clamp<int>(slot.stiftposition, 0, stiftlisteneintraege - 1);
         const int stilposition = std::max<int>(slot.linienstilposition, 0);
@@ -129,20 +129,20 @@ void holestift(TFenster &f, int n)
         for (const auto &[panel, name] : {std::pair{"Flaechen1panel", "ComboBox3"},
                                           std::pair{"Konstruieren1panel", "ComboBox4"},
                                           std::pair{"werkzeug1panel", "ComboBox10"}})
-            positionsetzen(panelelement<QComboBox>(f, panel, name), stift);
+            positionsetzen(panelelement<QComboBox>(panel, name), stift);
         const char *stilpanel = gruppe == Farbgruppe::zeichnen ? "Linienpanel" : "Konstruieren1panel";
         const char *stilliste = gruppe == Farbgruppe::zeichnen ? "ComboBox6" : "ComboBox7";
-        positionsetzen(panelelement<QComboBox>(f, stilpanel, stilliste), stilposition);
+        positionsetzen(panelelement<QComboBox>(stilpanel, stilliste), stilposition);
         // With offered styles every style list shows the same position.
         if (!linienstile.angebotenelinienstile.isEmpty())
             for (const auto &[panel, name] :
                  {std::pair{"Linienpanel", "ComboBox6"}, std::pair{"Konstruieren1panel", "ComboBox7"},
                   std::pair{"werkzeug1panel", "ComboBox11"}, std::pair{"Flaechen1panel", "ComboBox20"}})
-                positionsetzen(panelelement<QComboBox>(f, panel, name), stilposition);
+                positionsetzen(panelelement<QComboBox>(panel, name), stilposition);
         if (gruppe == Farbgruppe::zeichnen) {
-            positionsetzen(panelelement<QComboBox>(f, "Linienpanel", "ComboBox27"), slot.linienanfangposition);
-            positionsetzen(panelelement<QComboBox>(f, "Linienpanel", "ComboBox28"), slot.linienendeposition);
-            if (auto *groesse = panelelement<QSlider>(f, "Linienpanel", "TrackBar5"))
+            positionsetzen(panelelement<QComboBox>("Linienpanel", "ComboBox27"), slot.linienanfangposition);
+            positionsetzen(panelelement<QComboBox>("Linienpanel", "ComboBox28"), slot.linienendeposition);
+            if (auto *groesse = panelelement<QSlider>("Linienpanel", "TrackBar5"))
                 groesse->setValue(std::clamp<int>(slot.linienendengroesse, -2, 2));
             global.linienanfang = symbolbilden(slot.linienanfangposition, slot.linienendengroesse);
             global.linienende = symbolbilden(slot.linienendeposition, slot.linienendengroesse);
@@ -151,8 +151,8 @@ void holestift(TFenster &f, int n)
         global.linienstil = angebotenerlinienstil(stilposition);
         meldewege().stillisten->stiftlisteauswaehlen();
     }
-    farbfelderzeigen(f);
-    verlaufberechnen(f);
+    farbfelderzeigen();
+    verlaufberechnen();
 }
 
 void resetstifte()
@@ -161,7 +161,7 @@ void resetstifte()
         fenster->knoepfeloesen();
 }
 
-bool stiftmakrosspeichern(TFenster &)
+bool stiftmakrosspeichern()
 {
     if (const TSchnellzugriff *fenster = schnellzugriff(); fenster && fenster->gezeigt()) {
         const QRect rahmen = fenster->frameGeometry();
@@ -170,27 +170,26 @@ bool stiftmakrosspeichern(TFenster &)
     return stiftmakrosspeichern(shell.stiftmakrodatei);
 }
 
-void stiftmakrosladen(TFenster &)
+void stiftmakrosladen()
 {
     stiftmakrosladen(shell.stiftmakrodatei);
 }
 
-void stiftmakrosbeimschliessen(TFenster &f)
+void stiftmakrosbeimschliessen()
 {
     if (stiftmakrozustand.uebernommen)
-        stiftmakrosspeichern(f);
+        stiftmakrosspeichern();
 }
 
-void SpeedButton92Click(TFenster &f)
+void SpeedButton92Click()
 {
-    QWidget *spalte = f.komponente<QWidget>(QStringLiteral("Farbspalte"));
+    QWidget *spalte = raumfenster().komponente<QWidget>(QStringLiteral("Farbspalte"));
     auto *knopf = spalte ? spalte->findChild<QToolButton *>(QStringLiteral("SpeedButton92")) : nullptr;
     TSchnellzugriff *fenster = schnellzugriff();
     if (!knopf)
         return;
-    if (hilfemoduspruefen()) {
-        if (f.hilfethemazeigen)
-            f.hilfethemazeigen(schnellzugriffhilfethema);
+    if (raumfenster().hilfemodusaktiv()) {
+        raumfenster().hilfethemazeigen(schnellzugriffhilfethema);
         knopf->setChecked(fenster && fenster->isVisible());
         return;
     }
@@ -231,24 +230,24 @@ TSchnellzugriff::TSchnellzugriff(QWidget *besitzer) : QWidget(besitzer, Qt::Tool
     FormResize();
     // A manual change of the main window's current attributes releases the
     // buttons: they no longer match a stored combination.
-    if (auto *f = dynamic_cast<TFenster *>(besitzer)) {
+    if (besitzer && besitzer == raumfenster().hauptfenster()) {
         for (const auto &[panel, name] :
              {std::pair{"Linienpanel", "ComboBox9"}, std::pair{"Linienpanel", "ComboBox6"},
               std::pair{"Linienpanel", "ComboBox27"}, std::pair{"Linienpanel", "ComboBox28"},
               std::pair{"Flaechen1panel", "ComboBox3"}, std::pair{"Flaechen1panel", "ComboBox20"},
               std::pair{"Konstruieren1panel", "ComboBox4"}, std::pair{"Konstruieren1panel", "ComboBox7"},
               std::pair{"werkzeug1panel", "ComboBox10"}, std::pair{"werkzeug1panel", "ComboBox11"}})
-            if (auto *liste = panelelement<QComboBox>(*f, panel, name))
+            if (auto *liste = panelelement<QComboBox>(panel, name))
                 connect(liste, &QComboBox::currentIndexChanged, this, [this] { knoepfeloesen(); });
-        if (auto *groesse = panelelement<QSlider>(*f, "Linienpanel", "TrackBar5"))
+        if (auto *groesse = panelelement<QSlider>("Linienpanel", "TrackBar5"))
             connect(groesse, &QSlider::valueChanged, this, [this] { knoepfeloesen(); });
     }
 }
 
 void TSchnellzugriff::FormShow()
 {
-    if (Fenster)
-        stiftmakrosladen(*Fenster);
+    if (raumfenster().hauptfenster())
+        stiftmakrosladen();
     const Schnellzugriffslage &lage = stiftmakrozustand.lage;
     if (lage.oben != 0) {
         move(lage.links, lage.oben);
@@ -280,19 +279,19 @@ void TSchnellzugriff::knoepfeloesen()
 
 void TSchnellzugriff::SpeedButton1Click(int n)
 {
-    if (!slotanwendbar(global.stiftmakros[n]) || !Fenster) {
+    if (!slotanwendbar(global.stiftmakros[n]) || !raumfenster().hauptfenster()) {
         knoepfe[size_t(n - 1)]->setChecked(false);
         return;
     }
-    holestift(*Fenster, n);
+    holestift(n);
     knopfdruecken(n);
 }
 
 void TSchnellzugriff::SpeedButton1MouseDown(int n, Qt::MouseButton knopf)
 {
-    if ((knopf != Qt::RightButton && knopf != Qt::MiddleButton) || !Fenster)
+    if ((knopf != Qt::RightButton && knopf != Qt::MiddleButton) || !raumfenster().hauptfenster())
         return;
-    if (!setzestift(*Fenster, n)) {
+    if (!setzestift(n)) {
         meldungzeigen(QStringLiteral("Stift-, Stil- und Farbkombinationen werden bei den Zeichen- und den "
                                      "Konstruktionsfunktionen gespeichert."),
                       Meldungsart::Information);
@@ -304,7 +303,7 @@ void TSchnellzugriff::SpeedButton1MouseDown(int n, Qt::MouseButton knopf)
     tstiftmakrodaten &slot = global.stiftmakros[n];
     stiftmakronamesetzen(slot, name);
     refreshbuttons();
-    stiftmakrosspeichern(*Fenster);
+    stiftmakrosspeichern();
     knopfdruecken(n);
     knoepfe[size_t(n - 1)]->setToolTip(stiftmakroname(slot));
 }
@@ -369,10 +368,9 @@ void TSchnellzugriff::moveEvent(QMoveEvent *ereignis)
 void TSchnellzugriff::closeEvent(QCloseEvent *ereignis)
 {
     QWidget::closeEvent(ereignis);
-    if (Fenster)
-        if (QWidget *spalte = Fenster->komponente<QWidget>(QStringLiteral("Farbspalte")))
-            if (auto *k = spalte->findChild<QToolButton *>(QStringLiteral("SpeedButton92")))
-                k->setChecked(false);
+    if (QWidget *spalte = raumfenster().komponente<QWidget>(QStringLiteral("Farbspalte")))
+        if (auto *k = spalte->findChild<QToolButton *>(QStringLiteral("SpeedButton92")))
+            k->setChecked(false);
 }
 
 bool TSchnellzugriff::eventFilter(QObject *ziel, QEvent *ereignis)

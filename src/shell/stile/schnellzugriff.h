@@ -11,7 +11,6 @@
 #include <array>
 
 class QToolButton;
-class TFenster;
 
 class TSchnellzugriff : public QWidget
 {
@@ -58,13 +57,13 @@ TSchnellzugriff *schnellzugriff();
 void resetstifte();
 // Stores the current attributes in slot n (1..24) when the drawing or the
 // construction group is active; false when no group stores.
-bool setzestift(TFenster &f, int n);
+bool setzestift(int n);
 // Applies slot n (1..24) to the current attributes and the main window's controls.
-void holestift(TFenster &f, int n);
+void holestift(int n);
 // The file with the window's place and size.
-bool stiftmakrosspeichern(TFenster &f);
-void stiftmakrosladen(TFenster &f);
+bool stiftmakrosspeichern();
+void stiftmakrosladen();
 // The main window closes: the slots are written when they are the file's.
-void stiftmakrosbeimschliessen(TFenster &f);
+void stiftmakrosbeimschliessen();
 // The toggle of the colour column: shows the window while it is down.
-void SpeedButton92Click(TFenster &f);
+void SpeedButton92Click();

@@ -40,8 +40,9 @@
 #include "render/musterbilder.h"
 #include "render/schraffurraster.h"
 #include "shell/stile/flaechenfuellung.h"
-#include "shell/fenster/fenster.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raumfenster.h"
 #include "styles/linienstile.h"
 #include "styles/schraffurmuster.h"
 
@@ -343,7 +344,7 @@ void Tschraffur_dlg::artlistenfuellen()
 {
     // The entries and pictures of the main window's full line-style list
     // ("Linienstil ändern"; the line panel's list holds only the offered styles).
-    const auto *quelle = Fenster ? Fenster->komponente<QComboBox>(QStringLiteral("ComboBox13")) : nullptr;
+    const auto *quelle = raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox13"));
     const bool kopieren = quelle && quelle->count() > 0;
     QList<QIcon> bilder;
     if (!kopieren)
@@ -399,11 +400,12 @@ void Tschraffur_dlg::FormShow()
     familie = 1;
 
     unterdrueckt = true;
+    const auto *stifte = raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox9"));
     for (int l = 1; l <= schraffurlinienanzahl; ++l) {
         Stiftdicke[l]->clear();
-        if (Fenster && Fenster->ComboBox9)
-            for (int i = 0; i < Fenster->ComboBox9->count(); ++i)
-                Stiftdicke[l]->addItem(Fenster->ComboBox9->itemText(i));
+        if (stifte)
+            for (int i = 0; i < stifte->count(); ++i)
+                Stiftdicke[l]->addItem(stifte->itemText(i));
         Stiftdicke[l]->setCurrentIndex(std::min(2, Stiftdicke[l]->count() - 1));
     }
     TabControl1->setCurrentIndex(0);
@@ -740,8 +742,7 @@ void Tschraffur_dlg::ok_buttonClick()
                                                                                            : 0;
         schraffurzuweisen();
     }
-    if (Fenster)
-        schraffurlistefuellen(*Fenster);
+    schraffurlistefuellen();
     CheckBox2->hide();
     accept();
 }
@@ -800,8 +801,7 @@ void Tschraffur_dlg::Button2Click()
                                      "oder sie nicht umbenannt werden konnten:\n") +
                           uebrig.join(QLatin1Char('\n')),
                       Meldungsart::Warnung);
-    if (Fenster)
-        Fenster->Reset1Click();
+    meldewege().fenster->neustarten();
 }
 
 void schraffurbeschaedigtmelden(const QString &name)
@@ -824,7 +824,7 @@ Tschraffur_name *schraffurnamedialog()
     return dynamic_cast<Tschraffur_name *>(formsuchen(QStringLiteral("schraffur_name")));
 }
 
-bool schraffurdialogzeigen(TFenster &)
+bool schraffurdialogzeigen()
 {
     Tschraffur_dlg *dialog = schraffurdialog();
     if (!dialog)
@@ -833,12 +833,12 @@ bool schraffurdialogzeigen(TFenster &)
     return formausfuehren(*dialog) == QDialog::Accepted;
 }
 
-void Schraffur1Click(TFenster &fenster)
+void Schraffur1Click()
 {
-    schraffurdialogzeigen(fenster);
+    schraffurdialogzeigen();
 }
 
-void schraffurlistboxDblClick(TFenster &fenster)
+void schraffurlistboxDblClick()
 {
-    schraffurdialogzeigen(fenster);
+    schraffurdialogzeigen();
 }

@@ -22,7 +22,6 @@ class QPushButton;
 class QTabBar;
 class QWidget;
 class TFSpinEdit;
-class TFenster;
 class TMBSchraffur;
 
 // The program-wide state of the editor besides the shared pattern.
@@ -138,9 +137,9 @@ void schraffurabstaendeskalieren(double faktor);
 // information dialog loads its figure's pattern into the shared pattern
 // (schraffurobjektholen, schraffurladen) before and sets infodialogaktiv, so
 // that OK assigns nothing to the selection.
-bool schraffurdialogzeigen(TFenster &fenster);
+bool schraffurdialogzeigen();
 
 // "Sch&raffuren..." (options menu) and a double click on the hatch list:
 // the editor, modally; in context-help mode help topic 528 instead.
-void Schraffur1Click(TFenster &fenster);
-void schraffurlistboxDblClick(TFenster &fenster);
+void Schraffur1Click();
+void schraffurlistboxDblClick();

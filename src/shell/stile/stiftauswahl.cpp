@@ -18,7 +18,8 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/dialogknoepfe.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/stile/stiftwahl.h"
 
 namespace {
@@ -79,9 +80,9 @@ TStifte::TStifte(QWidget *parent) : QDialog(parent)
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
-TFenster *TStifte::fenster() const
+bool TStifte::amhauptfenster() const
 {
-    return qobject_cast<TFenster *>(parentWidget());
+    return parentWidget() && parentWidget() == raumfenster().hauptfenster();
 }
 
 void TStifte::swatchsetzen(int stift, uint32_t farbe)
@@ -98,10 +99,10 @@ void TStifte::showEvent(QShowEvent *event)
 
 void TStifte::FormShow()
 {
-    if (TFenster *f = fenster()) {
+    if (amhauptfenster()) {
         meldewege().werkzeugstart->clr();
         // The Delete key edits the boxes while the table is open.
-        f->shortcutsaus();
+        raumfenster().kurzbefehlesperren(true);
     }
     BitBtn2->setFocus();
     for (int i = 1; i <= stiftanzahl; ++i) {
@@ -168,28 +169,28 @@ void TStifte::BitBtn2Click()
     }
     global.normstifte = CheckBox1->isChecked() ? 1 : 0;
     stiftbreitenspeichern();
-    TFenster *f = fenster();
-    if (f) {
-        f->shortcutsein();
-        stiftlistenfuellen(*f);
+    const bool hauptfenster = amhauptfenster();
+    if (hauptfenster) {
+        raumfenster().kurzbefehlesperren(false);
+        stiftlistenfuellen();
     }
     accept();
-    if (f) {
+    if (hauptfenster) {
         global.teilbild = 0;
-        f->ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     }
 }
 
 void TStifte::BitBtn4Click()
 {
-    if (TFenster *f = fenster(); f && f->hilfethemazeigen)
-        f->hilfethemazeigen(hilfethema);
+    if (amhauptfenster())
+        raumfenster().hilfethemazeigen(hilfethema);
 }
 
 void TStifte::hideEvent(QHideEvent *event)
 {
-    if (TFenster *f = fenster())
-        f->shortcutsein();
+    if (amhauptfenster())
+        raumfenster().kurzbefehlesperren(false);
     QDialog::hideEvent(event);
 }
 
@@ -203,7 +204,7 @@ void TStifte::moveEvent(QMoveEvent *event)
 void TStifte::enterEvent(QEnterEvent *event)
 {
     // The pointer over the table ends the canvas's cursor mode.
-    if (TFenster *f = fenster())
+    if (amhauptfenster())
         meldewege().werkzeugstart->cursormodusbeenden();
     QDialog::enterEvent(event);
 }

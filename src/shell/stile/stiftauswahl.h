@@ -12,7 +12,6 @@
 class QCheckBox;
 class QPushButton;
 class TFSpinEdit;
-class TFenster;
 
 class TStifte : public QDialog
 {
@@ -53,7 +52,8 @@ protected:
     void done(int ergebnis) override;
 
 private:
-    TFenster *fenster() const;
+    // Whether the table stands over the main window (its parent).
+    bool amhauptfenster() const;
     void swatchsetzen(int stift, uint32_t farbe);
     std::array<uint32_t, stiftanzahl + 1> farben_{};
     std::array<QString, stiftanzahl + 1> letztebreite_{};

@@ -31,10 +31,11 @@
 #include "platform/standarddialoge.h"
 #include "render/stiftbilder.h"
 #include "styles/linienstile.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/stiftbox.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/stile/schnellzugriff.h"
-#include "shell/fenster/fenster.h"
 #include "shell/stile/linienstildialog.h"
 
 namespace {
@@ -51,10 +52,11 @@ constexpr const char *stifttabellenboxen[] = {"ComboBox4", "ComboBox9", "ComboBo
                                               "ComboBox29"};
 
 template <typename T = QWidget>
-T *finden(TFenster &f, const char *name)
+T *finden(const char *name)
 {
-    return f.komponente<T>(QString::fromLatin1(name));
+    return raumfenster().komponente<T>(QString::fromLatin1(name));
 }
+
 
 // The hint of a size track bar: "<Anfang> 50%" ... "<Anfang> 200%". A hint
 // on the screen shows the new text at once.
@@ -182,7 +184,7 @@ private:
 class Stifttabellenfilter : public QObject
 {
 public:
-    Stifttabellenfilter(QObject *eltern, TFenster &f) : QObject(eltern), fenster_(f) {}
+    explicit Stifttabellenfilter(QObject *eltern) : QObject(eltern) {}
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
@@ -202,7 +204,7 @@ protected:
         case QEvent::KeyPress:
             if (rechts_ || (QGuiApplication::mouseButtons() & Qt::RightButton)) {
                 rechts_ = false;
-                ComboBox9KeyDown(fenster_);
+                ComboBox9KeyDown();
                 return true;
             }
             break;
@@ -213,25 +215,24 @@ protected:
     }
 
 private:
-    TFenster &fenster_;
     bool rechts_ = false;
 };
 
-void stiftboxverbinden(TFenster &f, const char *name)
+void stiftboxverbinden(const char *name)
 {
-    auto *box = finden<QComboBox>(f, name);
+    auto *box = finden<QComboBox>(name);
     if (!box)
         return;
-    QObject::connect(box, &QComboBox::activated, &f, [&f, box] { ComboBox9Click(f, *box); });
+    QObject::connect(box, &QComboBox::activated, box, [box] { ComboBox9Click(*box); });
 }
 
 } // namespace
 
 // --- Pen lists ---
 
-void stiftlisteeintragsetzen(TFenster &f, int stift, const QString &text)
+void stiftlisteeintragsetzen(int stift, const QString &text)
 {
-    QComboBox *liste = f.ComboBox9;
+    QComboBox *liste = raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox9"));
     if (!liste || stift < 0)
         return;
     stiftboxeinrichten(*liste);
@@ -247,16 +248,16 @@ void stiftlisteeintragsetzen(TFenster &f, int stift, const QString &text)
     liste->setItemData(stift, stiftbildzeichnen(stift), stiftbildrolle);
 }
 
-void stiftlistekopieren(TFenster &f)
+void stiftlistekopieren()
 {
-    QComboBox *quelle = f.ComboBox9;
+    QComboBox *quelle = raumfenster().komponente<QComboBox>(QStringLiteral("ComboBox9"));
     if (!quelle)
         return;
     const auto stift = static_cast<uint8_t>(global.stift);
     stiftzeigen(*quelle, stift);
     for (const char *name :
          {"ComboBox3", "ComboBox4", "ComboBox10", "ComboBox12", "ComboBox15", "ComboBox19", "ComboBox29"}) {
-        auto *ziel = finden<QComboBox>(f, name);
+        auto *ziel = finden<QComboBox>(name);
         if (!ziel)
             continue;
         stiftboxeinrichten(*ziel);
@@ -279,21 +280,20 @@ void stiftlistekopieren(TFenster &f)
     // at the command-state refresh.
 }
 
-void stiftlistenfuellen(TFenster &f)
+void stiftlistenfuellen()
 {
     for (int n = 0; n < stiftlisteneintraege; ++n)
-        stiftlisteeintragsetzen(f, n, stiftlisteneintrag(n));
-    stiftlistekopieren(f);
+        stiftlisteeintragsetzen(n, stiftlisteneintrag(n));
+    stiftlistekopieren();
 }
 
 // --- Handlers ---
 
-void ComboBox9Click(TFenster &f, QComboBox &sender)
+void ComboBox9Click(QComboBox &sender)
 {
-    if (sender.objectName() == QLatin1String("ComboBox4") && hilfemoduspruefen()) {
-        if (f.hilfethemazeigen)
-            f.hilfethemazeigen(konstruktionshilfe);
-        hilfemodusbeenden();
+    if (sender.objectName() == QLatin1String("ComboBox4") && raumfenster().hilfemodusaktiv()) {
+        raumfenster().hilfethemazeigen(konstruktionshilfe);
+        raumfenster().hilfemodusbeenden();
         return;
     }
     const int stift = stifteintrag(sender, sender.currentIndex());
@@ -301,28 +301,28 @@ void ComboBox9Click(TFenster &f, QComboBox &sender)
         return;
     global.stift = static_cast<int8_t>(static_cast<uint8_t>(stift));
     for (const char *name : stiftboxen)
-        if (auto *box = finden<QComboBox>(f, name))
+        if (auto *box = finden<QComboBox>(name))
             stiftzeigen(*box, static_cast<uint8_t>(stift));
     resetstifte();
 }
 
-void ComboBox9KeyDown(TFenster &f)
+void ComboBox9KeyDown()
 {
-    bedarfsformzeigen(f, "stifte");
+    raumfenster().formzeigen("stifte");
 }
 
-void ComboBox6Change(TFenster &f, QComboBox &sender)
+void ComboBox6Change(QComboBox &sender)
 {
     const int position = sender.currentIndex();
     if (position < 0)
         return;
     if (!linienstile.angebotenelinienstile.isEmpty()) {
         global.linienstil = angebotenerlinienstil(position);
-        if (auto *haupt = finden<QComboBox>(f, "ComboBox6")) {
+        if (auto *haupt = finden<QComboBox>("ComboBox6")) {
             const QSignalBlocker sperre(haupt);
             haupt->setCurrentIndex(position);
             for (const char *name : stilboxen)
-                if (auto *box = finden<QComboBox>(f, name)) {
+                if (auto *box = finden<QComboBox>(name)) {
                     const QSignalBlocker sperre2(box);
                     box->setCurrentIndex(haupt->currentIndex());
                 }
@@ -333,7 +333,7 @@ void ComboBox6Change(TFenster &f, QComboBox &sender)
     resetstifte();
 }
 
-void linienstilzeigen(TFenster &f)
+void linienstilzeigen()
 {
     const int16_t stil = global.linienstil;
     const QVector<int16_t> &angeboten = linienstile.angebotenelinienstile;
@@ -348,17 +348,17 @@ void linienstilzeigen(TFenster &f)
             position = p;
     }
     for (const char *name : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"})
-        if (auto *box = finden<QComboBox>(f, name)) {
+        if (auto *box = finden<QComboBox>(name)) {
             const QSignalBlocker sperre(box);
             box->setCurrentIndex(position < box->count() ? position : -1);
         }
 }
 
-void linienendenberechnen(TFenster &f)
+void linienendenberechnen()
 {
-    auto *anfang = finden<QComboBox>(f, "ComboBox27");
-    auto *ende = finden<QComboBox>(f, "ComboBox28");
-    auto *groesse = finden<QSlider>(f, "TrackBar5");
+    auto *anfang = finden<QComboBox>("ComboBox27");
+    auto *ende = finden<QComboBox>("ComboBox28");
+    auto *groesse = finden<QSlider>("TrackBar5");
     if (!anfang || !ende || !groesse)
         return;
     const uint8_t code = linienendenversatz(groesse->value());
@@ -366,17 +366,17 @@ void linienendenberechnen(TFenster &f)
     global.linienende = static_cast<uint8_t>(std::max(ende->currentIndex(), 0) + code);
 }
 
-void TrackBar5Change(TFenster &f)
+void TrackBar5Change()
 {
-    if (auto *regler = finden<QSlider>(f, "TrackBar5"))
+    if (auto *regler = finden<QSlider>("TrackBar5"))
         groessenhinweis(*regler, "Größe der Linienenden");
-    linienendenberechnen(f);
+    linienendenberechnen();
     resetstifte();
 }
 
-void ComboBox29Click(TFenster &f)
+void ComboBox29Click()
 {
-    auto *box = finden<QComboBox>(f, "ComboBox29");
+    auto *box = finden<QComboBox>("ComboBox29");
     if (!box)
         return;
     const int stift = stifteintrag(*box, box->currentIndex());
@@ -384,9 +384,9 @@ void ComboBox29Click(TFenster &f)
         einstellungsdatei.stifteinstellungen.hinweisstift = static_cast<uint8_t>(stift);
 }
 
-void ComboBox30Change(TFenster &f)
+void ComboBox30Change()
 {
-    auto *box = finden<QComboBox>(f, "ComboBox30");
+    auto *box = finden<QComboBox>("ComboBox30");
     if (!box || box->currentIndex() < 0)
         return;
     einstellungsdatei.stifteinstellungen.hinweisstil = linienstilwahlstil(box->objectName(), box->currentIndex());
@@ -394,10 +394,10 @@ void ComboBox30Change(TFenster &f)
 
 namespace {
 
-void hinweispfeilberechnen(TFenster &f)
+void hinweispfeilberechnen()
 {
-    auto *box = finden<QComboBox>(f, "ComboBox31");
-    auto *regler = finden<QSlider>(f, "TrackBar6");
+    auto *box = finden<QComboBox>("ComboBox31");
+    auto *regler = finden<QSlider>("TrackBar6");
     if (!box || !regler)
         return;
     einstellungsdatei.stifteinstellungen.hinweispfeil =
@@ -406,25 +406,25 @@ void hinweispfeilberechnen(TFenster &f)
 
 } // namespace
 
-void ComboBox31Change(TFenster &f)
+void ComboBox31Change()
 {
-    hinweispfeilberechnen(f);
+    hinweispfeilberechnen();
 }
 
-void TrackBar6Change(TFenster &f)
+void TrackBar6Change()
 {
-    if (auto *regler = finden<QSlider>(f, "TrackBar6"))
+    if (auto *regler = finden<QSlider>("TrackBar6"))
         groessenhinweis(*regler, "Größe des Endsymbols");
-    hinweispfeilberechnen(f);
+    hinweispfeilberechnen();
 }
 
 namespace {
 
 // A marker track bar moved: its hint, new markers of its tool and the
 // settings take the size.
-void markergroessesetzen(TFenster &f, const char *name, const char *hinweis, int8_t &werkzeug, int8_t &einstellung)
+void markergroessesetzen(const char *name, const char *hinweis, int8_t &werkzeug, int8_t &einstellung)
 {
-    auto *regler = finden<QSlider>(f, name);
+    auto *regler = finden<QSlider>(name);
     if (!regler)
         return;
     groessenhinweis(*regler, hinweis);
@@ -434,42 +434,42 @@ void markergroessesetzen(TFenster &f, const char *name, const char *hinweis, int
 
 } // namespace
 
-void TrackBar7Change(TFenster &f)
+void TrackBar7Change()
 {
-    markergroessesetzen(f, "TrackBar7", "Größe der Marker", werkzeugoptionen.markergroesse,
+    markergroessesetzen("TrackBar7", "Größe der Marker", werkzeugoptionen.markergroesse,
                         einstellungsdatei.stifteinstellungen.markergroesse);
 }
 
-void TrackBar8Change(TFenster &f)
+void TrackBar8Change()
 {
-    markergroessesetzen(f, "TrackBar8", "Größe der Hilfsmarker", werkzeugoptionen.hilfsmarkergroesse,
+    markergroessesetzen("TrackBar8", "Größe der Hilfsmarker", werkzeugoptionen.hilfsmarkergroesse,
                         einstellungsdatei.stifteinstellungen.hilfsmarkergroesse);
 }
 
-void ComboBox2Change(TFenster &f)
+void ComboBox2Change()
 {
-    auto *box = finden<QComboBox>(f, "ComboBox2");
+    auto *box = finden<QComboBox>("ComboBox2");
     if (box && box->currentIndex() >= 0)
         global.hilfslinienstil = static_cast<uint16_t>(box->currentIndex() + 1);
 }
 
-void hlfarbenpanelMouseDown(TFenster &f)
+void hlfarbenpanelMouseDown()
 {
     auto &farbe = zeichenhilfeneinstellungen.hilfslinienfarbe;
-    if (const std::optional<uint32_t> neu = farbewaehlen(&f, farbe))
+    if (const std::optional<uint32_t> neu = farbewaehlen(raumfenster().hauptfenster(), farbe))
         farbe = *neu;
     for (const char *name : {"hlfarbenpanel", "ComboBox2"})
-        if (auto *w = finden(f, name))
+        if (auto *w = finden(name))
             w->update();
     meldewege().stillisten->farbfelderzeigen();
 }
 
-void CheckBox10Click(TFenster &f)
+void CheckBox10Click()
 {
-    const auto *schalter = finden<QCheckBox>(f, "CheckBox10");
+    const auto *schalter = finden<QCheckBox>("CheckBox10");
     darstellbarkeit.hilfslinienaufebenen = schalter && schalter->isChecked() ? 1 : 0;
     global.teilbild = 0;
-    f.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 // --- Set-up ---
@@ -478,27 +478,27 @@ namespace {
 
 // The construction panel: pen and style boxes right of its tool bar, the
 // number fields right of them.
-void konstruktionsboxenanlegen(TFenster &f)
+void konstruktionsboxenanlegen()
 {
-    QWidget *panel = finden(f, "Konstruieren1panel");
+    QWidget *panel = finden("Konstruieren1panel");
     if (!panel)
         return;
     auto *stift = auswahlbox(panel, "ComboBox4", "Aktueller Zeichenstift", stiftboxbreite);
     auto *stil = auswahlbox(panel, "ComboBox7", "Aktueller Linienstil", 110);
-    rechtsdaneben(f, "ComboBox4", "ToolBar8_konstruieren", 2);
-    rechtsdaneben(f, "ComboBox7", "ComboBox4", 2);
+    rechtsdaneben("ComboBox4", "ToolBar8_konstruieren", 2);
+    rechtsdaneben("ComboBox7", "ComboBox4", 2);
     for (const char *feld : {"Abstandpanel2", "Winkelpanel2", "Teilerpanel2"})
-        rechtsdaneben(f, feld, "ComboBox7", 2);
-    rechtsdaneben(f, "Anzahlpanel2", "Teilerpanel2", 2);
+        rechtsdaneben(feld, "ComboBox7", 2);
+    rechtsdaneben("Anzahlpanel2", "Teilerpanel2", 2);
     stift->show();
     stil->show();
 }
 
 // The note leader's row on the text panel: pen and style above, the start
 // symbol with its size below.
-void hinweisboxenanlegen(TFenster &f)
+void hinweisboxenanlegen()
 {
-    QWidget *panel = finden(f, "Panel25");
+    QWidget *panel = finden("Panel25");
     if (!panel)
         return;
     auto *stift = auswahlbox(panel, "ComboBox29", "Aktueller Zeichenstift", stiftboxbreite);
@@ -511,96 +511,96 @@ void hinweisboxenanlegen(TFenster &f)
     groesse->move(pfeil->width() + 4, 24);
     endenlistefuellen(*pfeil, true);
     panel->resize(stil->x() + stil->width() + 2, 48);
-    rechtsdaneben(f, "Panel25", "TexthoeheCL", 2);
-    QObject::connect(stift, &QComboBox::activated, &f, [&f] { ComboBox29Click(f); });
-    QObject::connect(stil, &QComboBox::activated, &f, [&f] { ComboBox30Change(f); });
-    QObject::connect(pfeil, &QComboBox::activated, &f, [&f] { ComboBox31Change(f); });
-    QObject::connect(groesse, &QSlider::valueChanged, &f, [&f] { TrackBar6Change(f); });
+    rechtsdaneben("Panel25", "TexthoeheCL", 2);
+    QObject::connect(stift, &QComboBox::activated, stift, [] { ComboBox29Click(); });
+    QObject::connect(stil, &QComboBox::activated, stil, [] { ComboBox30Change(); });
+    QObject::connect(pfeil, &QComboBox::activated, pfeil, [] { ComboBox31Change(); });
+    QObject::connect(groesse, &QSlider::valueChanged, groesse, [] { TrackBar6Change(); });
 }
 
 // The guide-line panel: the two radio buttons one above the other, the type
 // list, the colour swatch, then "verschiebbare Hilfslinien" above
 // "Hilfslinien auf Ebenen"; the number panels right of them.
-void hilfslinienboxenanlegen(TFenster &f)
+void hilfslinienboxenanlegen()
 {
-    QWidget *panel = finden(f, "Hilfslinienpanel");
+    QWidget *panel = finden("Hilfslinienpanel");
     if (!panel)
         return;
-    rechtsdaneben(f, "RadioButton1", "ToolBar6_Hilfslinien", 4);
-    linksbuendig(f, "RadioButton2", "RadioButton1");
-    if (auto *geraden = finden(f, "RadioButton2"))
+    rechtsdaneben("RadioButton1", "ToolBar6_Hilfslinien", 4);
+    linksbuendig("RadioButton2", "RadioButton1");
+    if (auto *geraden = finden("RadioButton2"))
         geraden->move(geraden->x(), 26);
     auto *typ = new Hilfslinienliste(panel);
     typ->setObjectName(QStringLiteral("ComboBox2"));
     typ->setToolTip(QStringLiteral("Hilfslinienstil"));
     typ->resize(hilfslinienbildbreite + 28, 24);
-    const auto *strecken = finden(f, "RadioButton1");
-    const auto *geraden = finden(f, "RadioButton2");
+    const auto *strecken = finden("RadioButton1");
+    const auto *geraden = finden("RadioButton2");
     const int breiter = std::max(strecken ? strecken->width() : 0, geraden ? geraden->width() : 0);
     typ->move((strecken ? strecken->x() : 0) + breiter + 8, 4);
     auto *farbe = new Hilfslinienfarbfeld(panel);
     farbe->setObjectName(QStringLiteral("hlfarbenpanel"));
     farbe->setToolTip(QStringLiteral("Farbe für Hilfslinien"));
     farbe->resize(32, 22);
-    rechtsdaneben(f, "hlfarbenpanel", "ComboBox2", 5);
-    farbe->installEventFilter(new Mausdruckfilter(farbe, [&f] { hlfarbenpanelMouseDown(f); }));
-    rechtsdaneben(f, "Hilfsliniencheckbox", "hlfarbenpanel", 2);
+    rechtsdaneben("hlfarbenpanel", "ComboBox2", 5);
+    farbe->installEventFilter(new Mausdruckfilter(farbe, [] { hlfarbenpanelMouseDown(); }));
+    rechtsdaneben("Hilfsliniencheckbox", "hlfarbenpanel", 2);
     auto *ebenen = new QCheckBox(QStringLiteral("Hilfslinien auf Ebenen"), panel);
     ebenen->setObjectName(QStringLiteral("CheckBox10"));
     ebenen->adjustSize();
-    linksbuendig(f, "CheckBox10", "Hilfsliniencheckbox");
+    linksbuendig("CheckBox10", "Hilfsliniencheckbox");
     ebenen->move(ebenen->x(), 26);
     for (const char *feld : {"winkelpanel", "Teilerpanel", "Abstandpanel"})
-        rechtsdaneben(f, feld, "CheckBox10", 2);
-    rechtsdaneben(f, "Anzahlpanel", "Teilerpanel", 2);
+        rechtsdaneben(feld, "CheckBox10", 2);
+    rechtsdaneben("Anzahlpanel", "Teilerpanel", 2);
     for (QWidget *w : std::initializer_list<QWidget *>{typ, farbe, ebenen})
         w->show();
-    QObject::connect(typ, &QComboBox::activated, &f, [&f] { ComboBox2Change(f); });
-    QObject::connect(ebenen, &QCheckBox::clicked, &f, [&f] { CheckBox10Click(f); });
+    QObject::connect(typ, &QComboBox::activated, typ, [] { ComboBox2Change(); });
+    QObject::connect(ebenen, &QCheckBox::clicked, ebenen, [] { CheckBox10Click(); });
 }
 
 } // namespace
 
-void stiftwahlanlegen(TFenster &f)
+void stiftwahlanlegen()
 {
-    konstruktionsboxenanlegen(f);
-    hinweisboxenanlegen(f);
-    hilfslinienboxenanlegen(f);
+    konstruktionsboxenanlegen();
+    hinweisboxenanlegen();
+    hilfslinienboxenanlegen();
     for (const char *name : {"ComboBox27", "ComboBox28"})
-        if (auto *ende = finden<QComboBox>(f, name))
+        if (auto *ende = finden<QComboBox>(name))
             endenlistefuellen(*ende, std::strcmp(name, "ComboBox28") == 0);
     for (const char *name : stiftboxen)
-        stiftboxverbinden(f, name);
+        stiftboxverbinden(name);
     for (const char *name : stifttabellenboxen)
-        if (auto *box = finden(f, name))
-            box->installEventFilter(new Stifttabellenfilter(box, f));
+        if (auto *box = finden(name))
+            box->installEventFilter(new Stifttabellenfilter(box));
     for (const char *name : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"})
-        if (auto *box = finden<QComboBox>(f, name)) {
+        if (auto *box = finden<QComboBox>(name)) {
             box->setMaxVisibleItems(60);
-            QObject::connect(box, &QComboBox::activated, &f, [&f, box] { ComboBox6Change(f, *box); });
+            QObject::connect(box, &QComboBox::activated, box, [box] { ComboBox6Change(*box); });
         }
     for (const char *name : {"ComboBox27", "ComboBox28"})
-        if (auto *ende = finden<QComboBox>(f, name)) {
+        if (auto *ende = finden<QComboBox>(name)) {
             // A choice of the program (a pen combination) recomputes the
             // ends too; only the user's releases the quick-access buttons.
-            QObject::connect(ende, &QComboBox::currentIndexChanged, &f, [&f] { linienendenberechnen(f); });
-            QObject::connect(ende, &QComboBox::activated, &f, [] { resetstifte(); });
+            QObject::connect(ende, &QComboBox::currentIndexChanged, ende, [] { linienendenberechnen(); });
+            QObject::connect(ende, &QComboBox::activated, ende, [] { resetstifte(); });
         }
-    if (auto *groesse = finden<QSlider>(f, "TrackBar5"))
-        QObject::connect(groesse, &QSlider::valueChanged, &f, [&f] { TrackBar5Change(f); });
-    if (auto *marker = finden<QSlider>(f, "TrackBar7"))
-        QObject::connect(marker, &QSlider::valueChanged, &f, [&f] { TrackBar7Change(f); });
-    if (auto *hilfsmarker = finden<QSlider>(f, "TrackBar8"))
-        QObject::connect(hilfsmarker, &QSlider::valueChanged, &f, [&f] { TrackBar8Change(f); });
+    if (auto *groesse = finden<QSlider>("TrackBar5"))
+        QObject::connect(groesse, &QSlider::valueChanged, groesse, [] { TrackBar5Change(); });
+    if (auto *marker = finden<QSlider>("TrackBar7"))
+        QObject::connect(marker, &QSlider::valueChanged, marker, [] { TrackBar7Change(); });
+    if (auto *hilfsmarker = finden<QSlider>("TrackBar8"))
+        QObject::connect(hilfsmarker, &QSlider::valueChanged, hilfsmarker, [] { TrackBar8Change(); });
 }
 
-void stiftwahlzeigen(TFenster &f)
+void stiftwahlzeigen()
 {
     auto &s = einstellungsdatei.stifteinstellungen;
-    if (auto *stift = finden<QComboBox>(f, "ComboBox29"))
+    if (auto *stift = finden<QComboBox>("ComboBox29"))
         stiftzeigen(*stift, s.hinweisstift);
     // A stored leader style keeps its place in the list; none (0) is style 1.
-    if (auto *stil = finden<QComboBox>(f, "ComboBox30")) {
+    if (auto *stil = finden<QComboBox>("ComboBox30")) {
         int position = linienstilzulistenposition(s.hinweisstil);
         if (position < 0 || position >= stil->count()) {
             s.hinweisstil = 1;
@@ -609,30 +609,30 @@ void stiftwahlzeigen(TFenster &f)
         const QSignalBlocker sperre(stil);
         stil->setCurrentIndex(position);
     }
-    if (auto *pfeil = finden<QComboBox>(f, "ComboBox31")) {
+    if (auto *pfeil = finden<QComboBox>("ComboBox31")) {
         const QSignalBlocker sperre(pfeil);
         pfeil->setCurrentIndex(std::min<int>(s.hinweispfeil & 0x1f, pfeil->count() - 1));
     }
-    if (auto *groesse = finden<QSlider>(f, "TrackBar6")) {
+    if (auto *groesse = finden<QSlider>("TrackBar6")) {
         const QSignalBlocker sperre(groesse);
         groesse->setValue(linienendengroesse(s.hinweispfeil));
         groessenhinweis(*groesse, "Größe des Endsymbols");
     }
     // The marker sizes come from the settings and go back into them.
     for (const auto &[name, wert] : {std::pair{"TrackBar7", s.markergroesse}, std::pair{"TrackBar8", s.hilfsmarkergroesse}})
-        if (auto *regler = finden<QSlider>(f, name)) {
+        if (auto *regler = finden<QSlider>(name)) {
             const QSignalBlocker sperre(regler);
             regler->setValue(wert);
         }
-    TrackBar7Change(f);
-    TrackBar8Change(f);
+    TrackBar7Change();
+    TrackBar8Change();
     for (const char *name : {"hlfarbenpanel", "ComboBox2"})
-        if (auto *w = finden(f, name))
+        if (auto *w = finden(name))
             w->update();
-    if (auto *typ = finden<QComboBox>(f, "ComboBox2")) {
+    if (auto *typ = finden<QComboBox>("ComboBox2")) {
         const QSignalBlocker sperre(typ);
         typ->setCurrentIndex(std::clamp<int>(global.hilfslinienstil, 1, 5) - 1);
     }
-    if (auto *ebenen = finden<QCheckBox>(f, "CheckBox10"))
+    if (auto *ebenen = finden<QCheckBox>("CheckBox10"))
         ebenen->setChecked(darstellbarkeit.hilfslinienaufebenen != 0);
 }

@@ -23,9 +23,10 @@
 #include "platform/leinwandmaler.h"
 #include "platform/zustandsanmeldung.h"
 #include "render/musterbilder.h"
-#include "shell/fenster/fenster.h"
 #include "shell/stile/flaechenfuellung.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raumfenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 
 
 namespace {
@@ -123,8 +124,8 @@ TTexturendialog::TTexturendialog(QWidget *besitzer) : QDialog(besitzer)
         *knoepfe[k - 1] = bibliotheksknopfanlegen(
             this, k,
             [this, k] {
-                if (Fenster)
-                    bibliothekClick(*Fenster, k);
+                if (raumfenster().hauptfenster())
+                    bibliothekClick(k);
             },
             [this, k] { bibliothekMouseDown(k); });
         bibliotheken->addWidget(*knoepfe[k - 1]);
@@ -170,12 +171,12 @@ TTexturendialog::TTexturendialog(QWidget *besitzer) : QDialog(besitzer)
 
     connect(texturListBox, &QListWidget::itemClicked, this, [this] { texturListBoxClick(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] {
-        if (Fenster)
-            SpeedButton4Click(*Fenster);
+        if (raumfenster().hauptfenster())
+            SpeedButton4Click();
     });
     connect(Button1, &QPushButton::clicked, this, [this] {
-        if (Fenster)
-            Button1Click(*Fenster);
+        if (raumfenster().hauptfenster())
+            Button1Click();
         else
             accept();
     });
@@ -193,24 +194,24 @@ void TTexturendialog::faktorsetzen(int wert)
     SpinEdit2->setValue(std::clamp(wert, 0, 250));
 }
 
-void TTexturendialog::listeuebernehmen(TFenster &fenster)
+void TTexturendialog::listeuebernehmen()
 {
     // The pictures the main window's texture list holds.
     texturListBox->clear();
     for (qsizetype i = 0; i < musterlisten.texturbibliothek.size(); ++i) {
         auto *eintrag = new QListWidgetItem(musterlisten.texturbibliothek[i], texturListBox);
-        eintrag->setData(bildrolle, texturlistenbild(fenster, int32_t(i)));
+        eintrag->setData(bildrolle, texturlistenbild(int32_t(i)));
     }
     texturListBox->setCurrentRow(-1);
     texturListBox->clearSelection();
 }
 
-void TTexturendialog::FormShow(TFenster &fenster)
+void TTexturendialog::FormShow()
 {
     // The main window's library list, loaded when it was never filled.
     if (musterlisten.texturbibliothek.isEmpty() && !pfadeinstellungen.texturpfad.isEmpty())
-        refreshtexturen(fenster);
-    listeuebernehmen(fenster);
+        refreshtexturen();
+    listeuebernehmen();
     Image1->clear();
     Image1->adjustSize();
     Panel1->clear();
@@ -241,31 +242,28 @@ void TTexturendialog::texturListBoxClick()
     Image1->adjustSize();
 }
 
-void TTexturendialog::SpeedButton4Click(TFenster &fenster)
+void TTexturendialog::SpeedButton4Click()
 {
-    if (texturordnerwaehlen(fenster, this))
-        listeuebernehmen(fenster);
+    if (texturordnerwaehlen(this))
+        listeuebernehmen();
     raise();
     activateWindow();
 }
 
-void TTexturendialog::bibliothekClick(TFenster &fenster, int k)
+void TTexturendialog::bibliothekClick(int k)
 {
-    if (k >= 1 && k <= 3 && texturbibliothekwaehlen(fenster, k))
-        listeuebernehmen(fenster);
+    if (k >= 1 && k <= 3 && texturbibliothekwaehlen(k))
+        listeuebernehmen();
 }
 
 void TTexturendialog::bibliothekMouseDown(int k)
 {
     if (k < 1 || k > 3)
         return;
-    if (Fenster)
-        texturbibliothekmerken(*Fenster, k);
-    else
-        pfadeinstellungen.texturordner[k] = pfadeinstellungen.texturpfad;
+    texturbibliothekmerken(k);
 }
 
-void TTexturendialog::Button1Click(TFenster &fenster)
+void TTexturendialog::Button1Click()
 {
     uint16_t t = keinetextur;
     bool geaendert = false;
@@ -294,7 +292,7 @@ void TTexturendialog::Button1Click(TFenster &fenster)
     accept();
     if (geaendert) {
         global.teilbild = 0;
-        fenster.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     }
 }
 
@@ -313,17 +311,17 @@ TTexturendialog *texturendialog()
     return dynamic_cast<TTexturendialog *>(formsuchen(QStringLiteral("Texturendialog")));
 }
 
-bool texturendialogzeigen(TFenster &fenster)
+bool texturendialogzeigen()
 {
     TTexturendialog *dialog = texturendialog();
     if (!dialog)
         return false;
-    dialog->FormShow(fenster);
+    dialog->FormShow();
     return formausfuehren(*dialog) == QDialog::Accepted;
 }
 
-void Texturen1Click(TFenster &fenster)
+void Texturen1Click()
 {
     texturauswahl.texturnummer = 0;
-    texturendialogzeigen(fenster);
+    texturendialogzeigen();
 }

@@ -17,7 +17,6 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QToolButton;
-class TFenster;
 
 // The chooser's program-wide values: texturauswahl (styles/texturauswahl.h).
 
@@ -26,16 +25,16 @@ class TTexturendialog : public QDialog
 public:
     explicit TTexturendialog(QWidget *besitzer = nullptr);
 
-    void FormShow(TFenster &fenster);
+    void FormShow();
     void texturListBoxClick();
-    void SpeedButton4Click(TFenster &fenster);
+    void SpeedButton4Click();
     // Library k (1..3): a click makes its folder current, a right click
     // stores the current folder as its folder.
-    void bibliothekClick(TFenster &fenster, int k);
+    void bibliothekClick(int k);
     void bibliothekMouseDown(int k);
-    void Button1Click(TFenster &fenster); // "&OK"
-    void Button2Click();                  // "A&bbrechen"
-    void Button3Click();                  // "&Hilfe"
+    void Button1Click(); // "&OK"
+    void Button2Click(); // "A&bbrechen"
+    void Button3Click(); // "&Hilfe"
 
     QListWidget *texturListBox;
     QToolButton *SpeedButton4, *SpeedButton36, *SpeedButton37, *SpeedButton38;
@@ -51,7 +50,7 @@ public:
     void faktorsetzen(int wert); // 0 empties the field
 
 private:
-    void listeuebernehmen(TFenster &fenster);
+    void listeuebernehmen();
 };
 
 // The start-up form; null before it is created.
@@ -59,8 +58,8 @@ TTexturendialog *texturendialog();
 
 // Shows the chooser modally; true when it closed with OK. With
 // texturauswahl.texturnummer not 0 it only hands back number and factor.
-bool texturendialogzeigen(TFenster &fenster);
+bool texturendialogzeigen();
 
 // "Te&xturen..." (options menu): texturnummer := 0, the chooser modally; in
 // context-help mode help topic 532 instead.
-void Texturen1Click(TFenster &fenster);
+void Texturen1Click();

@@ -9,6 +9,7 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/text/texteditor.h"
 #include "shell/text/textwerkzeuge.h"
 
@@ -17,7 +18,7 @@ namespace {
 const Menuebefehle kontextbefehle = {
     {
         // "Text editieren": the picked text in the flow-text editor.
-        {"Texteditieren1", [](TFenster &f) { textobjektbearbeiten(f, global.gewaehltesobjekt); }},
+        {"Texteditieren1", [] { textobjektbearbeiten(global.gewaehltesobjekt); }},
     },
     Befehlsliste::kontextmenue};
 
@@ -33,8 +34,8 @@ class Textseite : public Textleiste
 public:
     void textschriftzeigen(const QString &schrift, double hoehe) override
     {
-        if (Fenster)
-            textschriftuebernehmen(*Fenster, schrift, hoehe);
+        if (raumfenster().hauptfenster())
+            textschriftuebernehmen(schrift, hoehe);
     }
 };
 
@@ -43,7 +44,7 @@ Textseite textseite;
 // The text tools' family joins the table after the tools room has filled it.
 const Raumschritt raumschritte[] = {
     {Raumphase::anmelden, 205, &textfunktionenanmelden},
-    {Raumphase::anmelden, 350, [](TFenster &) { meldewege().textleiste = &textseite; }},
+    {Raumphase::anmelden, 350, [] { meldewege().textleiste = &textseite; }},
     {Raumphase::initialisierung, 550, &textleistefuellen},
 };
 

@@ -24,11 +24,12 @@
 #include "platform/leinwand.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "render/textmaler.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/koordinatenanzeige.h"
 #include "shell/text/texteditor.h"
 #include "shell/text/textwerkzeuge.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "tools/texteditorzustand.h"
 
 namespace {
@@ -64,7 +65,7 @@ void vorschau2loeschen()
 void vorschau3loeschen()
 {
     bandwiederholen(leitlinieundregal);
-    beispieltextloeschen(Fenster);
+    beispieltextloeschen();
 }
 
 // The sample text of the step-3 preview: its right end at the shelf's outer
@@ -114,8 +115,8 @@ bool editorlesen(TfTextEditor &e)
     const bool ebenensichtbar = e.EbenenBox->isVisible();
     e.EbenenBox->hide();
     texteditorzustand.texteditorabbruch = 1;
-    Fenster->menuaus();
-    texteditorausfuehren(*Fenster, e);
+    raumfenster().menuesperren(true);
+    texteditorausfuehren(e);
     e.EbenenBox->setVisible(ebenensichtbar);
     global.mausstopp = 1;
     if (texteditorzustand.texteditorabbruch == 1 || !editorhattext(e))
@@ -177,7 +178,7 @@ void hinweiserzeugen(float texthoehe)
 
     for (int32_t eintrag : {text, leiter, regal})
         if (eintrag != 0)
-            Fenster->ansicht().objektzeichnen(eintrag);
+            raumfenster().ansicht().objektzeichnen(eintrag);
 }
 
 } // namespace
@@ -272,7 +273,7 @@ void hinweispunkt3setzen(int32_t x, int32_t y)
     fangpunktsuchen(x, y, global.fangpunktx, global.fangpunkty);
     global.gummibandx = global.gummibandy = -1.0;
     TfTextEditor *editor = texteditor();
-    if (!editor || !Fenster)
+    if (!editor || !raumfenster().hauptfenster())
         return;
     if (global.funktion == 507 && koordinatenzeile1.isEmpty())
         koordinatenzeilenbilden(global.punkt1x, global.punkt1y, koordinatenzeile1, koordinatenzeile2);

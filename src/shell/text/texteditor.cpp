@@ -54,7 +54,7 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zahlen.h"
 #include "platform/dateiersetzen.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/listenkopien.h"
 #include "shell/fenster/verlaufsvorschau.h"
@@ -1100,8 +1100,8 @@ void TfTextEditor::BitBtn2Click()
 void TfTextEditor::done(int ergebnis)
 {
     Connected = false;
-    if (Fenster)
-        for (QToolButton *k : Fenster->findChildren<QToolButton *>())
+    if (QMainWindow *fenster = raumfenster().hauptfenster())
+        for (QToolButton *k : fenster->findChildren<QToolButton *>())
             for (const char *hinweis : gruppenhinweise)
                 if (k->toolTip() == QString::fromUtf8(hinweis))
                     k->setEnabled(true);
@@ -1427,9 +1427,9 @@ TfTextEditor *texteditor()
     return dynamic_cast<TfTextEditor *>(formsuchen(QStringLiteral("fTextEditor")));
 }
 
-int texteditorausfuehren(TFenster &fenster, TfTextEditor &editor)
+int texteditorausfuehren(TfTextEditor &editor)
 {
     const int ergebnis = formausfuehren(editor);
-    fenster.menuein();
+    raumfenster().menuesperren(false);
     return ergebnis;
 }

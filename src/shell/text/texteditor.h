@@ -26,7 +26,6 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QWidget;
-class TFenster;
 class TFSpinEdit;
 
 // Property of a character format that carries the character's style value.
@@ -149,4 +148,4 @@ TfTextEditor *texteditor();
 // Shows the editor modally over the main window and gives its result; the
 // main window's menu shortcuts are given back afterwards, since the text
 // tools take them away before showing.
-int texteditorausfuehren(TFenster &fenster, TfTextEditor &editor);
+int texteditorausfuehren(TfTextEditor &editor);

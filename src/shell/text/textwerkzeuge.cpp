@@ -31,11 +31,12 @@
 #include "platform/meldung.h"
 #include "platform/zahlen.h"
 #include "platform/steuerelemente/fspinedit.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/text/hinweistext.h"
 #include "shell/fenster/infoanmeldung.h"
 #include "shell/text/texteditor.h"
 #include "shell/ansicht/zeichenflaeche.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "render/textmaler.h"
 #include "tools/routinenablauf.h"
 #include "tools/texteditorzustand.h"
@@ -48,8 +49,6 @@
 #include <QToolButton>
 
 namespace {
-
-TFenster *textfenster = nullptr;
 
 // A sample text stands on the surface: erasing copies the back buffer over it.
 bool beispielgezeigt = false;
@@ -102,7 +101,7 @@ void richtungundbeispiel(Band &band, Punkt p)
 void textvorschau2loeschen()
 {
     bandwiederholen(richtungsband);
-    beispieltextloeschen(textfenster);
+    beispieltextloeschen();
 }
 
 void bandkreuz(double x, double y)
@@ -114,7 +113,7 @@ void bandkreuz(double x, double y)
 
 // The flow text in hand at the first point, one undo step. A failure is
 // reported: the typed text must not vanish without a word.
-void fliesstexterzeugen(TFenster &fenster, TfTextEditor &editor, float winkel)
+void fliesstexterzeugen(TfTextEditor &editor, float winkel)
 {
     const auto &e = werkzeugeinstellungen;
     const auto &z = texteditorzustand;
@@ -135,21 +134,21 @@ void fliesstexterzeugen(TFenster &fenster, TfTextEditor &editor, float winkel)
     }
     erstellschrittsetzen(speicher.objektanzahl, speicher.undoschritt);
     tauschschrittsetzen(speicher.objektanzahl, 0);
-    fenster.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 // Editor call and creation of 500, 502 and 503.
 void fliesstextplatzieren(float vorschlag)
 {
     TfTextEditor *editor = texteditor();
-    if (!textfenster || !editor)
+    if (!raumfenster().hauptfenster() || !editor)
         return;
     float winkel = 0.0f;
-    if (!texteditoraufrufen(*textfenster, *editor, vorschlag, winkel))
+    if (!texteditoraufrufen(*editor, vorschlag, winkel))
         return;
     if (global.funktion == 500)
         texteditorzustand.letztertextwinkel = winkel;
-    fliesstexterzeugen(*textfenster, *editor, winkel);
+    fliesstexterzeugen(*editor, winkel);
 }
 
 // "Text wiederholen": the editor's last text again at the click, without
@@ -159,10 +158,10 @@ void textwiederholen()
     global.mausstopp = 1;
     TfTextEditor *editor = texteditor();
     float winkel = 0.0f;
-    if (!textfenster || !editor || !editortextlesen(*editor, winkel))
+    if (!raumfenster().hauptfenster() || !editor || !editortextlesen(*editor, winkel))
         return;
     texteditorzustand.letztertextwinkel = winkel;
-    auto *oben = textfenster->findChild<QRadioButton *>(QStringLiteral("RadioButton9"));
+    auto *oben = raumfenster().komponente<QRadioButton>(QStringLiteral("RadioButton9"));
     if (oben && !oben->isChecked() && global.zoomfaktor > 0.0) {
         const double n = fliesstext.textzeilenanzahl;
         const double d = 1.38 * double(editor->TextHoehe()) * (texteditorzustand.zeilenabstand / 100.0) *
@@ -170,7 +169,7 @@ void textwiederholen()
         global.punkt1x -= sinusberechnen(winkel) * d;
         global.punkt1y -= kosinusberechnen(winkel) * d;
     }
-    fliesstexterzeugen(*textfenster, *editor, winkel);
+    fliesstexterzeugen(*editor, winkel);
 }
 
 // "Text mit Farbe hinterlegen": a background under the picked text (in the
@@ -194,8 +193,8 @@ void texthinterlegen(int32_t x, int32_t y)
     } else if (tmessdaten *mass = recordlesen<tmessdaten>(eintrag); mass && mass->textstil < 16) {
         mass->textstil = uint8_t(mass->textstil + 16);
     }
-    if (textfenster)
-        textfenster->ansicht().objektzeichnen(eintrag);
+    if (raumfenster().hauptfenster())
+        raumfenster().ansicht().objektzeichnen(eintrag);
 }
 
 // Colours given to a new comment author by his row of the author table.
@@ -259,7 +258,7 @@ void nurtextknoepfezeigen(TfTextEditor &editor, bool zeigen)
 // "Kommentar einfügen": the editor opens with the author's stamp (initials,
 // date and time); OK places a comment in the author's colour on a light
 // yellow background and switches the comment display on.
-void kommentarplatzieren(TFenster &fenster)
+void kommentarplatzieren()
 {
     TfTextEditor *editor = texteditor();
     if (!editor)
@@ -269,8 +268,8 @@ void kommentarplatzieren(TFenster &fenster)
     nurtextknoepfezeigen(*editor, false);
     if (global.kommentaresichtbar == 0) {
         global.kommentaresichtbar = 1;
-        fenster.komponentemarkieren(QStringLiteral("Kommentare1"), true);
-        fenster.ansicht().Figurzeichnen();
+        raumfenster().komponentemarkieren(QStringLiteral("Kommentare1"), true);
+        raumfenster().ansicht().Figurzeichnen();
     }
     try {
         const Autor autor = kommentarautorfinden();
@@ -282,7 +281,7 @@ void kommentarplatzieren(TFenster &fenster)
         editor->SetLine(1, QString());
         editor->SetStyle(1, QString());
         editor->EbenenBox->hide();
-        texteditorausfuehren(fenster, *editor);
+        texteditorausfuehren(*editor);
         editor->EbenenBox->show();
         global.mausstopp = 1;
         float winkel = 0.0f;
@@ -305,7 +304,7 @@ void kommentarplatzieren(TFenster &fenster)
                                   Meldungsart::Fehler);
                 }
             }
-            fenster.ansicht().Figurzeichnen();
+            raumfenster().ansicht().Figurzeichnen();
         }
     } catch (const std::exception &) {
         meldungzeigen(QStringLiteral("Der Kommentar konnte nicht angelegt werden. Der Text steht noch im Texteditor."),
@@ -339,13 +338,13 @@ void beispieltextzeigen(float winkel, const std::function<void(Leinwand &)> &sch
     beispielgezeigt = true;
 }
 
-void beispieltextloeschen(TFenster *fenster)
+void beispieltextloeschen()
 {
     if (!beispielgezeigt)
         return;
     beispielgezeigt = false;
-    if (fenster) {
-        TZeichnungsansicht &ansicht = fenster->ansicht();
+    if (raumfenster().hauptfenster()) {
+        TZeichnungsansicht &ansicht = raumfenster().ansicht();
         ansicht.Zeichenflaeche->pufferkopieren(ansicht.hintergrundbild, ansicht.Zeichenflaeche->rect());
     }
 }
@@ -369,13 +368,13 @@ void texteditorvorbelegen(TfTextEditor &editor, float vorschlag)
     editor.clear();
 }
 
-bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel)
+bool texteditoraufrufen(TfTextEditor &editor, float vorschlag, float &winkel)
 {
     texteditorvorbelegen(editor, vorschlag);
     // Show without the sub-layer box; the canvas shows no preview until
     // the main window's timer lets it.
     editor.EbenenBox->hide();
-    texteditorausfuehren(fenster, editor);
+    texteditorausfuehren(editor);
     editor.EbenenBox->show();
     global.mausstopp = 1;
     return editortextlesen(editor, winkel);
@@ -435,8 +434,7 @@ bool editortextlesen(TfTextEditor &editor, float &winkel)
     }
     e.absatzformat = QString::number(texteditorzustand.absatzformat);
     winkel = editor.textwinkel->Value();
-    if (textfenster)
-        textleistezeigen(*textfenster);
+    textleistezeigen();
     return true;
 }
 
@@ -474,8 +472,8 @@ void textpunkt1setzen(int32_t x, int32_t y)
         textwiederholen();
         break;
     case 508:
-        if (textfenster)
-            kommentarplatzieren(*textfenster);
+        if (raumfenster().hauptfenster())
+            kommentarplatzieren();
         break;
     case 502:
     case 503:
@@ -527,10 +525,10 @@ void textvorschauloeschen()
     global.gummibandx = global.gummibandy = -1.0;
 }
 
-void textleistefuellen(TFenster &fenster)
+void textleistefuellen()
 {
-    auto *schriften = fenster.komponente<QComboBox>(QStringLiteral("FontlistCL"));
-    auto *hoehen = fenster.komponente<QComboBox>(QStringLiteral("TexthoeheCL"));
+    auto *schriften = raumfenster().komponente<QComboBox>(QStringLiteral("FontlistCL"));
+    auto *hoehen = raumfenster().komponente<QComboBox>(QStringLiteral("TexthoeheCL"));
     if (!schriften || !hoehen)
         return;
     const QSignalBlocker sperre1(schriften), sperre2(hoehen);
@@ -542,34 +540,33 @@ void textleistefuellen(TFenster &fenster)
     const auto &tabelle = pfadeinstellungen.texthoehentabelle;
     for (int i = 1; i <= int(tabelle.obergrenze()); ++i)
         hoehen->addItem(zahlzutext(double(tabelle[i]) / 10000.0));
-    textleistezeigen(fenster);
+    textleistezeigen();
 }
 
-void textleistezeigen(TFenster &fenster)
+void textleistezeigen()
 {
     const auto &e = werkzeugeinstellungen;
-    if (auto *schriften = fenster.komponente<QComboBox>(QStringLiteral("FontlistCL"))) {
+    if (auto *schriften = raumfenster().komponente<QComboBox>(QStringLiteral("FontlistCL"))) {
         const QSignalBlocker sperre(schriften);
         schriften->setCurrentIndex(schriften->findText(e.deffontname, Qt::MatchFixedString));
         schriften->setEditText(e.deffontname);
     }
-    if (auto *hoehen = fenster.komponente<QComboBox>(QStringLiteral("TexthoeheCL"))) {
+    if (auto *hoehen = raumfenster().komponente<QComboBox>(QStringLiteral("TexthoeheCL"))) {
         const QSignalBlocker sperre(hoehen);
         hoehen->setCurrentIndex(hoehen->findText(e.deftextheigth));
         hoehen->setEditText(e.deftextheigth);
     }
 }
 
-void textschriftuebernehmen(TFenster &fenster, const QString &schrift, double hoehe)
+void textschriftuebernehmen(const QString &schrift, double hoehe)
 {
     werkzeugeinstellungen.deffontname = schrift;
     werkzeugeinstellungen.deftextheigth = zahlzutext(std::round(hoehe * 100.0) / 100.0);
-    textleistezeigen(fenster);
+    textleistezeigen();
 }
 
-void textfunktionenanmelden(TFenster &fenster)
+void textfunktionenanmelden()
 {
-    textfenster = &fenster;
     // The note tools (504, 507) share the family's row and have entries of
     // their own, with a third click.
     static Routinenablauf familie(
@@ -615,7 +612,7 @@ struct Neuetexteinstellungen
     }
 };
 
-void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintrag, double x, double y)
+void bearbeitungschreiben(TfTextEditor &editor, int32_t eintrag, double x, double y)
 {
     auto &z = texteditorzustand;
     // The user emptied the text: the entry goes, undoably.
@@ -649,12 +646,12 @@ void bearbeitungschreiben(TFenster &fenster, TfTextEditor &editor, int32_t eintr
     global.aktivefolie = folienindex >= 0 ? uint8_t(folienindex + 1) : z.objektfolie;
     foliesetzen(eintrag, global.aktivefolie);
     auswahlsetzen(eintrag, 0);
-    fenster.ansicht().Figurzeichnen();
+    raumfenster().ansicht().Figurzeichnen();
 }
 
 } // namespace
 
-void fliesstextbearbeiten(TFenster &fenster)
+void fliesstextbearbeiten()
 {
     const Neuetexteinstellungen gemerkt = Neuetexteinstellungen::merken();
     TfTextEditor *editor = texteditor();
@@ -698,33 +695,33 @@ void fliesstextbearbeiten(TFenster &fenster)
                                                        : ganzzahl(werkzeugeinstellungen.zeilenbreite,
                                                                   editor->SpinEdit3->value()));
         editor->EbenenBox->show();
-        texteditorausfuehren(fenster, *editor);
+        texteditorausfuehren(*editor);
         global.mausstopp = 1;
         global.funktion = 100;
         global.ersterpunkt = 1;
         global.zweiterpunkt = 1;
         if (z.texteditorabbruch != 1) {
             try {
-                bearbeitungschreiben(fenster, *editor, eintrag, x, y);
+                bearbeitungschreiben(*editor, eintrag, x, y);
             } catch (const std::exception &) {
                 meldungzeigen(QStringLiteral("Der Text konnte nicht geändert werden."), Meldungsart::Fehler);
             }
         }
-        fenster.ansicht().Figurzeichnen();
+        raumfenster().ansicht().Figurzeichnen();
     }
-    fenster.wartecursor(false);
+    meldewege().fortschritt->wartecursor(false);
     gemerkt.zurueck();
 }
 
-void textobjektbearbeiten(TFenster &fenster, int32_t eintrag)
+void textobjektbearbeiten(int32_t eintrag)
 {
     global.bearbeitetertext = eintrag;
     if (eintrag > 0)
         texteditorzustand.objektfolie = folielesen(eintrag);
-    fliesstextbearbeiten(fenster);
+    fliesstextbearbeiten();
 }
 
-void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
+void kommentarbearbeiten(int32_t eintrag)
 {
     TfTextEditor *editor = texteditor();
     if (!editor)
@@ -732,7 +729,7 @@ void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
     const QString titel = editor->windowTitle();
     editor->setWindowTitle(QStringLiteral("Kommentar bearbeiten"));
     nurtextknoepfezeigen(*editor, false);
-    textobjektbearbeiten(fenster, eintrag);
+    textobjektbearbeiten(eintrag);
     editor->setWindowTitle(titel);
     nurtextknoepfezeigen(*editor, true);
 }
@@ -740,14 +737,14 @@ void kommentarbearbeiten(TFenster &fenster, int32_t eintrag)
 namespace {
 
 // The information pick of a text or comment opens it in the editor.
-void textinfozeigen(TFenster &fenster)
+void textinfozeigen()
 {
-    textobjektbearbeiten(fenster, global.gewaehltesobjekt);
+    textobjektbearbeiten(global.gewaehltesobjekt);
 }
 
-void kommentarinfozeigen(TFenster &fenster)
+void kommentarinfozeigen()
 {
-    kommentarbearbeiten(fenster, global.gewaehltesobjekt);
+    kommentarbearbeiten(global.gewaehltesobjekt);
 }
 
 const Infoanmeldung textanmeldung(Objektinfo::text, &textinfozeigen);

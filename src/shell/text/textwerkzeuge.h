@@ -11,7 +11,6 @@
 #include <functional>
 
 class Leinwand;
-class TFenster;
 class TfTextEditor;
 
 // The sample text of the text and note previews: the fixed word, written by
@@ -21,7 +20,7 @@ inline const QString beispieltext = QStringLiteral("Beispieltext");
 void beispieltextzeigen(float winkel, const std::function<void(Leinwand &)> &schreiben);
 // Erases a sample text standing on the surface by copying the back buffer of
 // the window over it; nothing when none stands.
-void beispieltextloeschen(TFenster *fenster);
+void beispieltextloeschen();
 
 void textpunkt1setzen(int32_t x, int32_t y);
 void textpunkt2setzen(int32_t x, int32_t y);
@@ -36,7 +35,7 @@ void textvorschauloeschen();
 // width and spacing, proposed angle), clears it, shows it modally and reads
 // the text back into global.textzeilen / textformate and the text state.
 // False when the editor gave no text; winkel is the editor's angle then.
-bool texteditoraufrufen(TFenster &fenster, TfTextEditor &editor, float vorschlag, float &winkel);
+bool texteditoraufrufen(TfTextEditor &editor, float vorschlag, float &winkel);
 // The preset of that call: size factor, proposed angle, default font and
 // height (hundredths), line width, spacing and paragraph format; the editor
 // emptied.
@@ -60,17 +59,17 @@ int32_t breitestetextzeile(int anzahl);
 
 // The text tool bar's font box gets the sorted font names, the height box the
 // eight standard heights; both then show the font and height of new texts.
-void textleistefuellen(TFenster &fenster);
+void textleistefuellen();
 // The two boxes show the font and height of new texts again.
-void textleistezeigen(TFenster &fenster);
+void textleistezeigen();
 // The property pick (tool 131) of a text: its font and height (drawing
 // units, shown to two decimals) become those of new texts and the text tool
 // bar shows them.
-void textschriftuebernehmen(TFenster &fenster, const QString &schrift, double hoehe);
+void textschriftuebernehmen(const QString &schrift, double hoehe);
 
 // Fills the text family's row of the tool-family table; the tools show the
-// editor over this window.
-void textfunktionenanmelden(TFenster &fenster);
+// editor over the main window.
+void textfunktionenanmelden();
 
 // Opens the text or comment global.bearbeitetertext (0 or less:
 // nothing) in the editor and writes it back into the same entry in one undo
@@ -78,9 +77,9 @@ void textfunktionenanmelden(TFenster &fenster);
 // The sub-layer chosen in the editor becomes the active one and the entry's.
 // The colours and text settings for new texts are the same afterwards.
 // Leaves the arrow tool (100) current.
-void fliesstextbearbeiten(TFenster &fenster);
+void fliesstextbearbeiten();
 // The text entry (kind 17) in the editor, on its own sub-layer.
-void textobjektbearbeiten(TFenster &fenster, int32_t eintrag);
+void textobjektbearbeiten(int32_t eintrag);
 // The comment entry (kind 18): the editor captioned "Kommentar bearbeiten"
 // without the text-only controls.
-void kommentarbearbeiten(TFenster &fenster, int32_t eintrag);
+void kommentarbearbeiten(int32_t eintrag);

@@ -793,7 +793,7 @@ void werkzeugpaletteanlegen()
             });
         }
         if (std::strcmp(p.leiste, "ToolBar10_messen") == 0)
-            massprofilboxanlegen(*Fenster, *werkzeugleiste);
+            massprofilboxanlegen(*werkzeugleiste);
         werkzeugleiste->adjustSize();
         werkzeugleiste->move(0, (panelhoehe - werkzeugleiste->height()) / 2);
     }

@@ -127,7 +127,7 @@ static void werkzeugoptionenzeigen()
     for (const char *name : {"ComboBox27", "ComboBox28", "TrackBar5"})
         zeigen(name, linienenden);
     if (linienenden) {
-        linienendenberechnen(*Fenster);
+        linienendenberechnen();
     } else {
         global.linienanfang = 0;
         global.linienende = 0;
