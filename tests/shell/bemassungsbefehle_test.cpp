@@ -288,7 +288,7 @@ TEST_F(Profilbox, AlsVorgabeAuchMitAuswahl)
     strecke(30);
     speicher.objektmarkiert[a] = 1;
     speicher.auswahlvorhanden = 1;
-    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("vermassung")));
+    ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("vermassung")));
     auto *dialog = dynamic_cast<TVermassung *>(fenster->bedarfsformular());
     ASSERT_NE(dialog, nullptr);
     const QString pfad = massprofilsuchen(QStringLiteral("kreise"), {massprofilordner()});

@@ -47,7 +47,7 @@ protected:
         Zeichnungsbau::linie({10, 10}, {150, 90}, 0x0000FF);
         global.blattbreite = 210;
         global.blatthoehe = 297;
-        ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("bilddialog")));
+        ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("bilddialog")));
         dialog = dynamic_cast<TBilddialog *>(fenster->bedarfsformular());
         ASSERT_NE(dialog, nullptr);
         dialog->imfenster = true;
@@ -174,7 +174,7 @@ TEST_F(Bildspeichern, OkSpeichertEinstellungenUndDatei)
     EXPECT_EQ(bildausgabe.qualitaetsindex, 3);
 
     // A new dialog starts from the stored state; "A&bbrechen" keeps it.
-    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("bilddialog")));
+    ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("bilddialog")));
     auto *neu = dynamic_cast<TBilddialog *>(fenster->bedarfsformular());
     ASSERT_NE(neu, nullptr);
     neu->imfenster = true;

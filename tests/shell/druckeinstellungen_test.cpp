@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         Gemeinsamesfenster::SetUp();
-        ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("Druckeinstellungen")));
+        ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("Druckeinstellungen")));
         dialog = dynamic_cast<TDruckeinstellungen *>(fenster->bedarfsformular());
         ASSERT_NE(dialog, nullptr);
     }

@@ -525,7 +525,7 @@ TEST_F(Flaechenfuellung, SchraffurAusDerListeAufEineFigurZiehen)
     EXPECT_FALSE(daten->hasText());
     QMimeData fremd;
     fremd.setData(QStringLiteral("application/x-unbekannt"), "Beton");
-    EXPECT_FALSE(ablageannehmbar(*fenster, fremd));
+    EXPECT_FALSE(ablageannehmbar(fremd));
 }
 
 // A texture dragged from its list onto a polygon: the drawing takes the

@@ -685,18 +685,18 @@ TEST_F(Hauptfenster, SchalterMinusSOhneZahlenSchreibtDieEinstellungenSofort)
 TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
 {
     erzeugen();
-    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("Ladenabbruch")));
+    ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("Ladenabbruch")));
     QPointer<QWidget> erstes = fenster->bedarfsformular();
-    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("ladenabbruch")));
+    ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("ladenabbruch")));
     EXPECT_TRUE(erstes.isNull()); // the previous one was freed
     QPointer<QWidget> zweites = fenster->bedarfsformular();
     EXPECT_EQ(zweites->objectName(), QStringLiteral("ladenabbruch"));
     // A long-lived modeless form never takes the slot: the current form stays.
-    formularbereitstellen(*fenster, QStringLiteral("uebersicht"));
+    fenster->formularbereitstellen(QStringLiteral("uebersicht"));
     EXPECT_FALSE(zweites.isNull());
     // Names without a form free the current one and make none.
     for (const char *name : {"sysdebugger", "parallelinfos"}) {
-        EXPECT_FALSE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
+        EXPECT_FALSE(fenster->formularbereitstellen(QString::fromLatin1(name)));
         EXPECT_TRUE(zweites.isNull());
     }
 }
@@ -708,7 +708,7 @@ TEST_F(Hauptfenster, BedarfsformularErsetztDasVorigeUndLaesstDauerhafteStehen)
 TEST_F(Hauptfenster, BedarfsnamenFindenStartformenUndMachenDieDialoge)
 {
     erzeugen();
-    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("ladenabbruch")));
+    ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("ladenabbruch")));
     QPointer<QWidget> aktuell = fenster->bedarfsformular();
     for (const auto &[name, startname] : {std::pair{"linien_form", "linien_form"}, std::pair{"Info", "info"},
                                           std::pair{"ftexteditor", "fTextEditor"}}) {
@@ -716,7 +716,7 @@ TEST_F(Hauptfenster, BedarfsnamenFindenStartformenUndMachenDieDialoge)
         QPointer<QWidget> start = formsuchen(QString::fromLatin1(startname));
         ASSERT_FALSE(start.isNull());
         const int vorher = int(fenster->findChildren<QWidget *>(QString::fromLatin1(startname)).size());
-        EXPECT_TRUE(formularbereitstellen(*fenster, QString::fromLatin1(name)));
+        EXPECT_TRUE(fenster->formularbereitstellen(QString::fromLatin1(name)));
         EXPECT_EQ(formsuchen(QString::fromLatin1(startname)), start.data());
         EXPECT_EQ(int(fenster->findChildren<QWidget *>(QString::fromLatin1(startname)).size()), vorher);
         EXPECT_EQ(fenster->bedarfsformular(), aktuell.data());
@@ -739,7 +739,7 @@ TEST_F(Hauptfenster, BedarfsnamenFindenStartformenUndMachenDieDialoge)
     }
     EXPECT_TRUE(dynamic_cast<TDateikonverter *>(fenster->bedarfsformular()));
     // No dialog chooses a sub-layer by name: the name makes nothing.
-    EXPECT_FALSE(formularbereitstellen(*fenster, QStringLiteral("ebenendialog")));
+    EXPECT_FALSE(fenster->formularbereitstellen(QStringLiteral("ebenendialog")));
 }
 
 // The commands show the forms made at start-up, the same one at every use;

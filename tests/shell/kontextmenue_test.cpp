@@ -139,7 +139,7 @@ TEST_F(Kontextmenue, AnpassungNachAuswahlUndGewaehltemObjekt)
         eintrag("Gruppieren1")->setEnabled(false);
         global.gewaehltesobjekt = fall.gewaehlt;
         global.auswahlelementanzahl = fall.anzahl;
-        kontextmenuanpassen(*fenster);
+        kontextmenuanpassen();
         EXPECT_EQ(aktiv("Information1"), fall.information);
         if (fall.anzahl >= 2)
             EXPECT_EQ(aktiv("Gruppieren1"), fall.gruppieren);
@@ -256,13 +256,13 @@ TEST_F(Symbolablage, SymbolHaengtAmAnkerpunktUndWirdAmZeigerAbgelegt)
         eingabe.ziehankerpunkt = fall.anker;
         eingabe.ziehwinkel = fall.winkel;
         const int32_t ende = speicher.objektanzahl;
-        ziehsymboleinsetzen(*fenster);
+        ziehsymboleinsetzen();
         EXPECT_EQ(global.funktion, 119);
         EXPECT_EQ(global.zweiterpunkt, 1);
         EXPECT_EQ(eingabe.mausgezogen, 1);
         EXPECT_DOUBLE_EQ(global.punkt1x, fall.punkt1x);
         EXPECT_DOUBLE_EQ(global.punkt1y, fall.punkt1y);
-        ziehsymbolablegen(*fenster, 300, 200);
+        ziehsymbolablegen(300, 200);
         EXPECT_EQ(global.funktion, 100);
         ASSERT_EQ(speicher.objektanzahl, ende + 1);
         EXPECT_EQ(Zeichnungsbau::zeichnung().back(), fall.abgelegt);
@@ -275,7 +275,7 @@ TEST_F(Symbolablage, EinGedrehtesSymbolDrehtSichUmSeinenAnker)
     eingabe.ziehsymbol = datei;
     eingabe.ziehankerpunkt = 2;
     eingabe.ziehwinkel = 90.0f;
-    ziehsymboleinsetzen(*fenster);
+    ziehsymboleinsetzen();
     const Strecke s = Zeichnungsbau::strecke(speicher.objektanzahl);
     // Turned by 90 degrees about (0, 0): the far end leaves the x axis.
     EXPECT_NEAR(s.a.x, 0.0, 1e-9);

@@ -628,7 +628,7 @@ struct Oeffnerprotokoll
         static std::vector<std::pair<int32_t, Objektinfo>> liste;
         return liste;
     }
-    template <Objektinfo A> static void notieren(TFenster &) { gezeigt().push_back({global.gewaehltesobjekt, A}); }
+    template <Objektinfo A> static void notieren() { gezeigt().push_back({global.gewaehltesobjekt, A}); }
 
     std::vector<Infooeffner> alt;
     Oeffnerprotokoll()
@@ -772,7 +772,7 @@ TEST_F(Objektinfodialog, EinZweitesBedarfsformularGibtDasErsteFrei)
     });
     EXPECT_TRUE(erstes.isNull()); // reopening makes a fresh form
     ASSERT_FALSE(zweites.isNull());
-    ASSERT_TRUE(formularbereitstellen(*fenster, QStringLiteral("Eigenschaftendialog")));
+    ASSERT_TRUE(fenster->formularbereitstellen(QStringLiteral("Eigenschaftendialog")));
     EXPECT_TRUE(zweites.isNull());
 }
 

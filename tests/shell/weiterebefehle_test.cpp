@@ -249,7 +249,7 @@ TEST_F(Weiterebefehle, GruppeAufloesenInklUntergruppenAusMenueUndKontextmenue)
         fenster->bereichsfunktionen_aktiv();
         EXPECT_TRUE(fenster->befehl(QStringLiteral("GruppeauflseninklUntergruppen1"))->isEnabled());
         global.gewaehltesobjekt = start;
-        kontextmenuanpassen(*fenster);
+        kontextmenuanpassen();
         EXPECT_TRUE(imkontext->isEnabled());
         const int8_t schritt = speicher.undoschritt;
         fall.ausloesen();

@@ -88,21 +88,6 @@ bool ablegen(const QMimeData &daten, QPoint punkt)
     return l && l->ablegen(daten, punkt);
 }
 
-void ablageanmelden(TFenster &, const QString &mimetyp, Ablagenehmer nehmer)
-{
-    ablageanmelden(mimetyp, std::move(nehmer));
-}
-
-bool ablageannehmbar(TFenster &, const QMimeData &daten)
-{
-    return ablageannehmbar(daten);
-}
-
-bool ablegen(TFenster &, const QMimeData &daten, QPoint punkt)
-{
-    return ablegen(daten, punkt);
-}
-
 Ziehliste::Ziehliste(const QString &mimetyp, QWidget *eltern) : QListWidget(eltern), mimetyp_(mimetyp)
 {
     setDragEnabled(true);

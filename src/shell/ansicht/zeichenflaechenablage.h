@@ -13,8 +13,6 @@
 #include <functional>
 
 class QMimeData;
-class TFenster;
-
 using Ablagenehmer = std::function<void(const QByteArray &daten, QPoint punkt)>;
 
 // Registers the taker of a MIME type on the window's drawing surface; a
@@ -26,10 +24,6 @@ bool ablageannehmbar(const QMimeData &daten);
 // The drop of the data at the point of the surface: the taker of its first
 // registered type gets it. False when there is none.
 bool ablegen(const QMimeData &daten, QPoint punkt);
-// The same with the window (while callers still pass it).
-void ablageanmelden(TFenster &f, const QString &mimetyp, Ablagenehmer nehmer);
-bool ablageannehmbar(TFenster &f, const QMimeData &daten);
-bool ablegen(TFenster &f, const QMimeData &daten, QPoint punkt);
 
 // A list whose entries drag onto the drawing surface: a drag carries the
 // dragged entry (the current one) as its text in UTF-8 under the type.

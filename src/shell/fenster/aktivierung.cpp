@@ -34,7 +34,7 @@ void TFenster::changeEvent(QEvent *event)
 void TFenster::FormActivate()
 {
     shell.fensteraktiv = 1;
-    raumschritteausfuehren(*this, Raumphase::aktivierung, 0, 1000);
+    raumschritteausfuehren(Raumphase::aktivierung, 0, 1000);
     // Names, meanings and the macro version of the drawing information come
     // back at every activation, whatever a macro or a plan put there.
     projektdatentabelle.init();
@@ -49,7 +49,7 @@ void TFenster::FormActivate()
         std::optional<Druckerabgleichaufschub> aufschub;
         if (Druckerabgleichaufschub::wartet())
             aufschub.emplace();
-        raumschritteausfuehren(*this, Raumphase::ersteaktivierung, 0, 1000);
+        raumschritteausfuehren(Raumphase::ersteaktivierung, 0, 1000);
         befehlszeileausfuehren();
     }
     nachdemerstenbild(*this, [] {

@@ -359,7 +359,7 @@ void TFenster::Timer6Timer()
         komponentesichtbar(QStringLiteral("Sekundaerfarbe"), !auswahl || global.sekundaerfarbeanzeigen);
     }
     for (const Auffrischung auffrischen : auffrischungen())
-        auffrischen(*this);
+        auffrischen();
     Timer6->start();
     shell.oberflaecheaktuell = 1;
 }
@@ -399,7 +399,7 @@ void TFenster::bereichsfunktionen_aktiv()
     }
     // The arrow bar has its laid-out width only now; the boxes stand right
     // of it, not where its width at creation put them.
-    rechtsdaneben(*this, "Parameterpanel", "ToolBar_pfeil", 2);
+    rechtsdaneben("Parameterpanel", "ToolBar_pfeil", 2);
     allesichtbar(*this, {"Parameterpanel", "CheckBox18"}, true);
     // The pen and style boxes show no stale choice, so picking the same
     // entry again acts.
@@ -408,13 +408,13 @@ void TFenster::bereichsfunktionen_aktiv()
             wahl->setCurrentIndex(-1);
     auswahltransparenzleeren();
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
-        rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
+        rechtsdaneben("Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
     }
     alleaktivieren(*this, {"Texturen1", "Farben1"}, true);
     if (global.schraffurausgewaehlt) {
-        rechtsdaneben(*this, "CheckBox24", "ToolBar_pfeil", 28);
-        rechtsdaneben(*this, "hfpanel2", "CheckBox24", 28);
+        rechtsdaneben("CheckBox24", "ToolBar_pfeil", 28);
+        rechtsdaneben("hfpanel2", "CheckBox24", 28);
         allesichtbar(*this, {"CheckBox24", "hfpanel2"}, true);
     }
     komponentesichtbar(QStringLiteral("panel28"), true);
@@ -458,7 +458,7 @@ void TFenster::einzelelementfunktionen_aktiv()
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "panel28"}, true);
     auswahltransparenzleeren();
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
-        rechtsdaneben(*this, "Pfeiltransparenzpanel", "Parameterpanel", 2);
+        rechtsdaneben("Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
     }
     komponenteaktivieren(QStringLiteral("Texturen1"), true);

@@ -158,7 +158,7 @@ void TFenster::steuerelementeanlegen()
     ComboBox9->hide();
 
     // Tool palette: group column, option panels, tool buttons.
-    raumschritteausfuehren(*this, Raumphase::anlegen, 100, 200);
+    raumschritteausfuehren(Raumphase::anlegen, 100, 200);
 
     // The status line: status text, the two gauges, the object counter and
     // the undo and redo counters.
@@ -192,7 +192,7 @@ void TFenster::steuerelementeanlegen()
     status->addWidget(statusanzeige, 1);
     status->addWidget(Fortschrittsanzeige);
     status->addWidget(Objektanzahl);
-    raumschritteausfuehren(*this, Raumphase::anlegen, 200, 300);
+    raumschritteausfuehren(Raumphase::anlegen, 200, 300);
     status->addPermanentWidget(Panel_undoanzeige);
     status->addPermanentWidget(Panel_redoanzeige);
 
@@ -212,7 +212,7 @@ void TFenster::steuerelementeanlegen()
     statuszeileanschliessen();
     // View bars, the layer bar (first: the sheet panel sits in it), the
     // sheets, the selection buttons.
-    raumschritteausfuehren(*this, Raumphase::anlegen, 300, 400);
+    raumschritteausfuehren(Raumphase::anlegen, 300, 400);
     // The option panels get a row of their own below the other bars, so
     // that the open tool's options and the transform panels are never
     // folded away behind the bars' extension arrows.
@@ -222,18 +222,18 @@ void TFenster::steuerelementeanlegen()
         addToolBar(optionen);
         optionen->show();
     }
-    raumschritteausfuehren(*this, Raumphase::anlegen, 400, 500);
-    kontextmenueanlegen(*this);
+    raumschritteausfuehren(Raumphase::anlegen, 400, 500);
+    kontextmenueanlegen(*this, ansicht());
     // Dropped drawings and pictures are imported first (before the symbol
     // drop sees them), then the clipboard buttons, the tool bar commands and
     // the symbol catalogue.
-    raumschritteausfuehren(*this, Raumphase::anlegen, 500, 600);
+    raumschritteausfuehren(Raumphase::anlegen, 500, 600);
 }
 
 void TFenster::FormCreate()
 {
     steuerelementeanlegen();
-    raumschritteausfuehren(*this, Raumphase::anlegen, 600, 700);
+    raumschritteausfuehren(Raumphase::anlegen, 600, 700);
     // The controls as built, for the return to the start state.
     if (startzustandmerken) {
         for (QObject *kind : children())
@@ -285,7 +285,7 @@ void TFenster::anmelden()
     programmstarten = [](const QString &programm, const QStringList &argumente) {
         return QProcess::startDetached(programm, argumente);
     };
-    raumschritteausfuehren(*this, Raumphase::anmelden, 0, 1000);
+    raumschritteausfuehren(Raumphase::anmelden, 0, 1000);
 
     meldewege().fortschritt = oberflaeche_;
     meldewege().undo = oberflaeche_;
@@ -313,7 +313,7 @@ void TFenster::starten()
 
 void TFenster::abmelden()
 {
-    raumschritteausfuehren(*this, Raumphase::abmelden, 0, 1000);
+    raumschritteausfuehren(Raumphase::abmelden, 0, 1000);
     zeitgeberanhalten();
     delete anwendungsfilter_.data();
     meldewegezuruecksetzen();
@@ -348,7 +348,7 @@ void TFenster::startstufen()
             shell.dwgkonverterpfad = programmdatenordner() + QStringLiteral("/dwgexport/mba2dwg");
             schraffurkennzahlermitteln();
             if (neueordner)
-                raumschritteausfuehren(*this, Raumphase::ersteinrichtung, 0, 1000);
+                raumschritteausfuehren(Raumphase::ersteinrichtung, 0, 1000);
         },
         // 4: the folders and standard files of the shipped data.
         [] {
@@ -387,7 +387,7 @@ void TFenster::startstufen()
             global.letztefunktion = 301;
             global.letztespeicherung = laufzeitms();
             speicher.dateioperation = 0;
-            raumschritteausfuehren(*this, Raumphase::startwerte, 700, 800);
+            raumschritteausfuehren(Raumphase::startwerte, 700, 800);
         },
         // 8: fill mode, temporary files, start size, activation hooks.
         [this] {
@@ -420,7 +420,7 @@ void TFenster::startstufen()
         // 9: tool, drawing-aid and architecture defaults.
         [this] {
             const bool gelesen = werkzeugvorgabenladen();
-            raumschritteausfuehren(*this, Raumphase::startwerte, 900, 1000);
+            raumschritteausfuehren(Raumphase::startwerte, 900, 1000);
             if (!gelesen)
                 throw std::runtime_error("Einstellungen unvollständig gelesen");
         },
@@ -525,10 +525,10 @@ void TFenster::ersteanzeige()
         setWindowState(p.maximal ? Qt::WindowMaximized : Qt::WindowNoState);
     }
     // The dimension profiles of the profile folder for the measuring panel's box.
-    raumschritteausfuehren(*this, Raumphase::ersteanzeige, 100, 200);
+    raumschritteausfuehren(Raumphase::ersteanzeige, 100, 200);
     if (neuezeichnung)
         neuezeichnung();
-    raumschritteausfuehren(*this, Raumphase::ersteanzeige, 200, 300);
+    raumschritteausfuehren(Raumphase::ersteanzeige, 200, 300);
 }
 
 namespace {
@@ -537,7 +537,7 @@ namespace {
 void initialisierungsschritte(TFenster *fenster, int von, int bis)
 {
     if (fenster)
-        raumschritteausfuehren(*fenster, Raumphase::initialisierung, von, bis);
+        raumschritteausfuehren(Raumphase::initialisierung, von, bis);
 }
 
 } // namespace

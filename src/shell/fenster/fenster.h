@@ -199,6 +199,18 @@ public:
 
     // The on-demand form of formularbereitstellen (null when none).
     QWidget *bedarfsformular() const { return bedarfsformular_; }
+    // Makes the dialog form of the given name (compared in lower case) just
+    // before a command shows it; at most one such form exists at a time, the
+    // previous one is freed. Long-lived modeless forms ("uebersicht") are
+    // kept apart and never freed here; the names of forms that live for the
+    // whole run ("info", "linien_form", "ftexteditor") make none again but
+    // find that form (formsuchen), leaving the current on-demand form as it
+    // is. True when a form of the name exists afterwards.
+    bool formularbereitstellen(const QString &name);
+    // Makes the on-demand form and shows it modally; a form that is not in
+    // the program yet shows nothing. Gives the dialog's result (Rejected
+    // when none).
+    int bedarfsformzeigen(const char *name);
 
     // A watcher of the start-up stages: called with the stage's number before
     // the stage runs, inside its guard (for diagnosis and tests).
@@ -245,7 +257,6 @@ private:
     // 'erstes' when the caller already knows it.
     void komponentenachtragen(const QString &name, bool aktion, QObject *erstes) const;
 
-    friend bool formularbereitstellen(TFenster &fenster, const QString &name);
     friend class Fensteroberflaeche;
     friend class Fensterraumseite;
 
@@ -294,17 +305,6 @@ extern TFenster *Fenster;
 // (five guarded stages "Initialisierungsfehler 1" to "5").
 void fensterzustandinitialisieren();
 
-// Makes the dialog form of the given name (compared in lower case) just
-// before a command shows it; at most one such form exists at a time, the
-// previous one is freed. Long-lived modeless forms ("uebersicht") are kept
-// apart and never freed here; the names of forms that live for the whole
-// run ("info", "linien_form", "ftexteditor") make none again but find that
-// form (formsuchen), leaving the current on-demand form as it is. True when
-// a form of the name exists afterwards.
-bool formularbereitstellen(TFenster &fenster, const QString &name);
-// Makes the on-demand form and shows it modally; a form that is not in the
-// program yet shows nothing. Gives the dialog's result (Rejected when none).
-int bedarfsformzeigen(TFenster &fenster, const char *name);
 // Registers the creator of an on-demand form under its lower-case name (a
 // dialog unit does so from its own file); replaces the table's creator of
 // that name.

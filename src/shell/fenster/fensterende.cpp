@@ -83,7 +83,7 @@ bool TFenster::FormCloseQuery()
         return false;
 
     if (!speicher.abbruch)
-        raumschritteausfuehren(*this, Raumphase::beenden, 0, 1000);
+        raumschritteausfuehren(Raumphase::beenden, 0, 1000);
 
     // "-s" must be followed by two whole numbers; otherwise the settings are
     // written at once and nothing else of the query runs.
@@ -104,7 +104,7 @@ bool TFenster::FormCloseQuery()
 
 void TFenster::FormClose()
 {
-    raumschritteausfuehren(*this, Raumphase::schliessen, 0, 1000);
+    raumschritteausfuehren(Raumphase::schliessen, 0, 1000);
     // The layer and view managers are written once their windows exist.
     const QRect normal = normalGeometry();
     TFensterplatzierung hauptfenster;
@@ -135,7 +135,7 @@ void TFenster::Aufraeumen()
     // failure must not overwrite the user's settings with start values.
     if (einstellungsdatei.einstellungenbereit != 1)
         return;
-    raumschritteausfuehren(*this, Raumphase::aufraeumen, 0, 1000);
+    raumschritteausfuehren(Raumphase::aufraeumen, 0, 1000);
     einstellungenbeendenspeichern();
 }
 
@@ -157,7 +157,7 @@ void TFenster::signalbeenden(int signal)
     if (speicher.geaendert && !speicher.notsicherungerfolgt)
         notsicherungohnefrage();
     if (!speicher.abbruch)
-        raumschritteausfuehren(*this, Raumphase::beenden, 0, 1000);
+        raumschritteausfuehren(Raumphase::beenden, 0, 1000);
     try {
         Aufraeumen();
     } catch (const std::exception &) {

@@ -34,7 +34,7 @@ struct Kontextzeile
     bool verborgen;
 };
 
-void nichts(TFenster &) {}
+void nichts() {}
 
 // "Zusatzinformationen..." opens a dialog that belongs to the object dialogs;
 // until that exists the item does nothing.
@@ -94,14 +94,14 @@ void beschriften(QMenu &menue, const char *name, const char *text)
         a->setText(QString::fromUtf8(text));
 }
 
-QMenu *menueanlegen(TFenster &f, const QString &name)
+QMenu *menueanlegen(QMainWindow &f, const QString &name)
 {
     auto *menue = new QMenu(&f);
     menue->setObjectName(name);
     return menue;
 }
 
-void eintraganlegen(TFenster &f, QMenu &menue, const Kontextzeile &zeile)
+void eintraganlegen(QMenu &menue, const Kontextzeile &zeile)
 {
     auto *a = new QAction(QString::fromUtf8(zeile.beschriftung), &menue);
     a->setObjectName(QString::fromLatin1(zeile.name));
@@ -109,7 +109,7 @@ void eintraganlegen(TFenster &f, QMenu &menue, const Kontextzeile &zeile)
     a->setVisible(!zeile.verborgen);
     if (const Menuebefehl befehl = *zeile.beschriftung ? angemeldeterbefehl(Befehlsliste::kontextmenue, zeile.name)
                                                         : nullptr) {
-        QObject::connect(a, &QAction::triggered, &f, [&f, befehl] { befehl(f); });
+        QObject::connect(a, &QAction::triggered, a, befehl);
     } else if (*zeile.beschriftung) {
         a->setEnabled(false);
     }
@@ -133,20 +133,20 @@ QString ablagedatei(const QMimeData *daten)
 
 } // namespace
 
-void kontextmenueanlegen(TFenster &f)
+void kontextmenueanlegen(QMainWindow &f, TZeichnungsansicht &ansicht)
 {
     QMenu *menue = menueanlegen(f, QStringLiteral("Kontextmenu"));
     for (const Kontextzeile &zeile : kontextzeilen)
-        eintraganlegen(f, *menue, zeile);
+        eintraganlegen(*menue, zeile);
     // Over empty space only the paste command is offered.
     QMenu *leer = menueanlegen(f, QStringLiteral("Kontextmenu2"));
-    eintraganlegen(f, *leer, {"Einfgen4", "Einfügen", false});
+    eintraganlegen(*leer, {"Einfgen4", "Einfügen", false});
 
     // Symbol files dropped on the drawing surface.
-    if (f.ansicht().Zeichenflaeche)
+    if (ansicht.Zeichenflaeche)
         ablagefilteranlegen(
-            *f.ansicht().Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
-            [&f](const QMimeData *daten, QPoint p) {
+            *ansicht.Zeichenflaeche, [](const QMimeData *daten) { return !ablagedatei(daten).isEmpty(); },
+            [](const QMimeData *daten, QPoint p) {
                 meldewege().werkzeugstart->clr();
                 eingabe.ziehsymbol = ablagedatei(daten);
                 ziehsymboleinsetzen();
@@ -268,19 +268,4 @@ void ziehsymbolablegen(int x, int y)
     global.teilbild = 0;
     meldewege().zeichnung->figurzeichnen();
     meldewege().zeichnung->rahmenzeichnen();
-}
-
-void kontextmenuanpassen(TFenster &)
-{
-    kontextmenuanpassen();
-}
-
-void ziehsymboleinsetzen(TFenster &)
-{
-    ziehsymboleinsetzen();
-}
-
-void ziehsymbolablegen(TFenster &, int x, int y)
-{
-    ziehsymbolablegen(x, y);
 }

@@ -5,11 +5,12 @@
 // dragged onto the surface.
 #pragma once
 
-class TFenster;
+class QMainWindow;
+class TZeichnungsansicht;
 
 // Builds both context menus as children of the window, with their commands,
 // and makes the surface accept dropped symbol files.
-void kontextmenueanlegen(TFenster &fenster);
+void kontextmenueanlegen(QMainWindow &fenster, TZeichnungsansicht &ansicht);
 
 // Sets enabled state, visibility and captions of "Kontextmenu" from the
 // selection count and the kind of the picked entry.
@@ -24,8 +25,3 @@ void ziehsymboleinsetzen();
 // Drops the symbol being dragged at the window pixel (x, y): the anchor
 // point comes to lie there and the arrow tool becomes current.
 void ziehsymbolablegen(int x, int y);
-
-// The same with the window (while callers still pass it).
-void kontextmenuanpassen(TFenster &fenster);
-void ziehsymboleinsetzen(TFenster &fenster);
-void ziehsymbolablegen(TFenster &fenster, int x, int y);

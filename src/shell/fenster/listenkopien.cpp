@@ -75,18 +75,3 @@ void unterebenenlistekopieren(QComboBox &ziel)
         ziel.addItem(global.folienamen[folienindex(planteil, folie)]);
     ziel.setEnabled(ziel.count() >= 2);
 }
-
-void stiftlistekopieren(TFenster &, QComboBox &ziel)
-{
-    stiftlistekopieren(ziel);
-}
-
-void endenlistenkopieren(TFenster &, QComboBox &anfang, QComboBox &ende)
-{
-    endenlistenkopieren(anfang, ende);
-}
-
-void linienstillistekopieren(TFenster &, QComboBox &ziel, bool hilfslinien)
-{
-    linienstillistekopieren(ziel, hilfslinien);
-}

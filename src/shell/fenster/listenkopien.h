@@ -4,8 +4,6 @@
 #pragma once
 
 class QComboBox;
-class TFenster;
-
 // Copies the main window's pen list into a dialog's list (items and pictures).
 void stiftlistekopieren(QComboBox &ziel);
 // Copies the main window's start-mark and end-mark lists into a dialog's two lists.
@@ -16,7 +14,3 @@ void linienstillistekopieren(QComboBox &ziel, bool hilfslinien);
 // Fills a dialog's sub-layer list with the active layer's sub-layer names
 // (position p = sub-layer p + 1); enabled only with at least two entries.
 void unterebenenlistekopieren(QComboBox &ziel);
-// The same with the window (while callers still pass it).
-void stiftlistekopieren(TFenster &fenster, QComboBox &ziel);
-void endenlistenkopieren(TFenster &fenster, QComboBox &anfang, QComboBox &ende);
-void linienstillistekopieren(TFenster &fenster, QComboBox &ziel, bool hilfslinien);

@@ -18,33 +18,33 @@ namespace {
 using A = Menueart;
 
 // Handlers of the rows; each forwards to the window.
-void beenden(TFenster &f) { f.Beenden1Click(); }
-void neustart(TFenster &f) { f.Reset1Click(); }
+void beenden()
+{
+    if (Fenster)
+        Fenster->Beenden1Click();
+}
+void neustart()
+{
+    if (Fenster)
+        Fenster->Reset1Click();
+}
 // The help's contents (topic 1), the key assignments (topic 2) and the
 // topic of the control used last (the context help, F1).
-void Hilfethemen1Click(TFenster &f)
-{
-    if (f.hilfethemazeigen)
-        f.hilfethemazeigen(1);
-}
-void Tastenbelegung1Click(TFenster &f)
-{
-    if (f.hilfethemazeigen)
-        f.hilfethemazeigen(2);
-}
-void Kontexthilfe1Click(TFenster &f)
-{
-    if (f.hilfethemazeigen)
-        f.hilfethemazeigen(shell.hilfekontext);
-}
+void Hilfethemen1Click() { raumfenster().hilfethemazeigen(1); }
+void Tastenbelegung1Click() { raumfenster().hilfethemazeigen(2); }
+void Kontexthilfe1Click() { raumfenster().hilfethemazeigen(shell.hilfekontext); }
 // The news of this version are help topic 8, in context-help mode too.
-void neuesindieserversion(TFenster &f)
+void neuesindieserversion() { raumfenster().hilfethemazeigen(8); }
+void undo()
 {
-    if (f.hilfethemazeigen)
-        f.hilfethemazeigen(8);
+    if (Fenster)
+        Fenster->Undo1Click();
 }
-void undo(TFenster &f) { f.Undo1Click(); }
-void redo(TFenster &f) { f.Redo1Click(); }
+void redo()
+{
+    if (Fenster)
+        Fenster->Redo1Click();
+}
 
 // The window's own commands and the overview's, for their rows below.
 const Menuebefehle fensterbefehle = {
@@ -455,16 +455,10 @@ Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name)
     return nullptr;
 }
 
-void befehlausfuehren(TFenster &fenster, const char *name)
-{
-    if (const Menuebefehl befehl = angemeldeterbefehl(Befehlsliste::menueleiste, name))
-        befehl(fenster);
-}
-
 void befehlausfuehren(const char *name)
 {
-    if (auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster()))
-        befehlausfuehren(*fenster, name);
+    if (const Menuebefehl befehl = angemeldeterbefehl(Befehlsliste::menueleiste, name))
+        befehl();
 }
 
 Menueanschluss::Menueanschluss(Menuebefehl anschluss)
@@ -544,7 +538,7 @@ bool gezeigt(const Menuezeile &zeile, const QHash<QString, bool> &menuegezeigt)
 
 } // namespace
 
-void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
+void menueleisteaufbauen(QMainWindow &fenster, QMenuBar &leiste)
 {
     const auto &tabelle = menuetabelle();
     QHash<QString, QMenu *> menues;
@@ -576,7 +570,7 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
         if (zeile.befehl) {
             const Raumruf befehl = zeile.befehl;
             const int thema = zeile.hilfethema;
-            QObject::connect(eintrag, &QAction::triggered, &fenster, [&fenster, eintrag, befehl, thema] {
+            QObject::connect(eintrag, &QAction::triggered, eintrag, [eintrag, befehl, thema] {
                 // While a raster operation runs inside its progress form, no
                 // other command (nor its shortcut) may run within it.
                 if (bitmapvorganglaeuft()) {
@@ -585,8 +579,7 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
                     return;
                 }
                 if (thema != keinhilfethema && hilfemoduspruefen()) {
-                    if (fenster.hilfethemazeigen)
-                        fenster.hilfethemazeigen(thema);
+                    raumfenster().hilfethemazeigen(thema);
                     hilfemodusbeenden();
                     // The command did not run: its check mark stays as it was.
                     if (eintrag->isCheckable())
@@ -594,7 +587,7 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
                     return;
                 }
                 // Memory running out takes the command back (befehlsrahmen.h).
-                befehlimrahmen([&fenster, befehl] { befehl(fenster); });
+                befehlimrahmen(befehl);
             });
         }
     }
@@ -633,5 +626,5 @@ void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste)
             leiste.addAction(eintrag);
     }
     for (Menuebefehl anschluss : anschluesse())
-        anschluss(fenster);
+        anschluss();
 }

@@ -62,7 +62,6 @@ Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name);
 // Runs the command of the menu bar's row of that component name, as the
 // row's owner calls it; nothing when no command is registered. A room's
 // button whose whole work is another room's menu command calls this.
-void befehlausfuehren(TFenster &fenster, const char *name);
 // The same for the rooms: the command runs in the window they see
 // (raumfenster()); nothing without one.
 void befehlausfuehren(const char *name);
@@ -89,7 +88,7 @@ const std::vector<Auswahlart> &auswahlartentabelle();
 // Builds the menu bar of the main window from the table. A command runs
 // through the context-help test: in help mode a row with a help topic shows
 // that topic and ends help mode instead of running.
-void menueleisteaufbauen(TFenster &fenster, QMenuBar &leiste);
+void menueleisteaufbauen(QMainWindow &fenster, QMenuBar &leiste);
 
 // The shortcut of a row as given in the table ("" when none or not found).
 QString tabellenkurzbefehl(const QString &name);

@@ -32,17 +32,11 @@ Raumschritt::Raumschritt(Raumphase phase, int rang, Raumruf schritt)
     liste.insert(nach, {phase, rang, schritt});
 }
 
-void raumschritteausfuehren(TFenster &fenster, Raumphase phase, int von, int bis)
+void raumschritteausfuehren(Raumphase phase, int von, int bis)
 {
     for (const Eintrag &e : schritte())
         if (e.phase == phase && e.rang >= von && e.rang < bis)
-            e.schritt(fenster);
-}
-
-void raumschritteausfuehren(Raumphase phase, int von, int bis)
-{
-    if (auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster()))
-        raumschritteausfuehren(*fenster, phase, von, bis);
+            e.schritt();
 }
 
 std::vector<int> raumschrittraenge(Raumphase phase)

@@ -89,9 +89,6 @@ struct Raumschritt
 };
 
 // Runs the steps of the phase with von <= rank < bis, in rank order.
-void raumschritteausfuehren(TFenster &fenster, Raumphase phase, int von, int bis);
-// The same for the rooms, in the window they see (raumfenster()); nothing
-// without one.
 void raumschritteausfuehren(Raumphase phase, int von, int bis);
 
 // The ranks registered for a phase, in order (for the check that each is

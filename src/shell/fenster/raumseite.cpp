@@ -64,9 +64,9 @@ public:
     void kurzbefehlesperren(bool gesperrt) override { gesperrt ? f_.shortcutsaus() : f_.shortcutsein(); }
     void fokusabgeben() override { f_.setdummyfocus(); }
 
-    bool formbereitstellen(const QString &name) override { return formularbereitstellen(f_, name); }
+    bool formbereitstellen(const QString &name) override { return f_.formularbereitstellen(name); }
     QWidget *bedarfsform() const override { return f_.bedarfsformular(); }
-    int formzeigen(const char *name) override { return bedarfsformzeigen(f_, name); }
+    int formzeigen(const char *name) override { return f_.bedarfsformzeigen(name); }
     void hilfethemazeigen(int thema) override
     {
         if (f_.hilfethemazeigen)
@@ -89,7 +89,7 @@ public:
     QMainWindow *hauptfenster() const override { return &f_; }
 
     TZeichnungsansicht *ansichtzeiger() const override { return f_.ansicht_; }
-    void befehlausfuehren(const char *name) override { ::befehlausfuehren(f_, name); }
+    void befehlausfuehren(const char *name) override { ::befehlausfuehren(name); }
 
     void oberflaecheauffrischen() override { f_.Timer6Timer(); }
     bool hilfemodusaktiv() const override { return hilfemoduspruefen(); }

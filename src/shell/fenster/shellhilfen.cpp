@@ -111,7 +111,7 @@ void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern)
     bedarfsformen().push_back({name, erzeugen});
 }
 
-bool formularbereitstellen(TFenster &fenster, const QString &name)
+bool TFenster::formularbereitstellen(const QString &name)
 {
     const QString klein = name.toLower();
     try {
@@ -123,31 +123,31 @@ bool formularbereitstellen(TFenster &fenster, const QString &name)
             // A modeless form that may still be shown is never freed here.
             QPointer<QWidget> &bestehend = dauerhafteformen[klein];
             if (!bestehend && form.erzeugen) {
-                bestehend = form.erzeugen(&fenster);
+                bestehend = form.erzeugen(this);
                 bestehend->setObjectName(klein);
             }
             return !bestehend.isNull();
         }
-        delete fenster.bedarfsformular_.data();
-        fenster.bedarfsformular_ = nullptr;
+        delete bedarfsformular_.data();
+        bedarfsformular_ = nullptr;
         for (const Bedarfsform &form : bedarfsformen())
             if (klein == QLatin1String(form.name) && form.erzeugen) {
-                fenster.bedarfsformular_ = form.erzeugen(&fenster);
-                fenster.bedarfsformular_->setObjectName(klein);
+                bedarfsformular_ = form.erzeugen(this);
+                bedarfsformular_->setObjectName(klein);
             }
     } catch (const std::exception &) {
         meldungzeigen(QStringLiteral("FATAL ERROR: Can not create Form ") + name, Meldungsart::Keine);
         notsicherungspeichern();
         return false;
     }
-    return !fenster.bedarfsformular_.isNull();
+    return !bedarfsformular_.isNull();
 }
 
-int bedarfsformzeigen(TFenster &fenster, const char *name)
+int TFenster::bedarfsformzeigen(const char *name)
 {
-    if (!formularbereitstellen(fenster, QString::fromLatin1(name)))
+    if (!formularbereitstellen(QString::fromLatin1(name)))
         return QDialog::Rejected;
-    if (auto *dialog = qobject_cast<QDialog *>(fenster.bedarfsformular()))
+    if (auto *dialog = qobject_cast<QDialog *>(bedarfsformular()))
         return formausfuehren(*dialog);
     return QDialog::Rejected;
 }

@@ -100,8 +100,3 @@ void verlaufberechnen()
     if (auto *box = raumfenster().komponente<TVerlaufsvorschau>(QStringLiteral("verlaufpaintbox")))
         box->update();
 }
-
-void verlaufberechnen(TFenster &)
-{
-    verlaufberechnen();
-}

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-class TFenster;
-
 // The colours (red in the low byte) of the vertical lines of a preview
 // breite pixels wide: one line per pixel, the first in farbe1, each next
 // one a step of (farbe2 - farbe1) / breite further on.
@@ -28,5 +26,3 @@ protected:
 
 // Repaints the main window's preview box (after a colour or mode change).
 void verlaufberechnen();
-// The same with the window (while callers still pass it).
-void verlaufberechnen(TFenster &f);

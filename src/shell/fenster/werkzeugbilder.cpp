@@ -248,27 +248,6 @@ void setflaechenschalterpos()
         l->setText(global.einheitenname);
 }
 
-void rechtsdaneben(TFenster &, const char *name, const char *nachbar, int oben)
-{
-    rechtsdaneben(name, nachbar, oben);
-}
-
-void linksbuendig(TFenster &, const char *name, const char *nachbar)
-{
-    linksbuendig(name, nachbar);
-}
-
-void setflaechenschalterpos(TFenster &)
-{
-    setflaechenschalterpos();
-}
-
-QSlider *prozentregleranlegen(TFenster &, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
-                              std::function<void(int)> aendern)
-{
-    return prozentregleranlegen(zeile, name, hinweis, stufe, std::move(aendern));
-}
-
 QSlider *prozentregleranlegen(QWidget &zeile, const char *name, const QString &hinweis, int stufe,
                               std::function<void(int)> aendern)
 {

@@ -11,8 +11,6 @@ class QSlider;
 class QString;
 class QToolButton;
 class QWidget;
-class TFenster;
-
 // The side of a pictogram, in pixels.
 constexpr int werkzeugbildgroesse = 24;
 
@@ -40,11 +38,5 @@ void setflaechenschalterpos();
 // its hint is 'hinweis' with the percentage and follows it, and 'aendern'
 // gets each new step.
 QSlider *prozentregleranlegen(QWidget &zeile, const char *name, const QString &hinweis, int stufe,
-                              std::function<void(int)> aendern);
-// The same with the window (while callers still pass it).
-void rechtsdaneben(TFenster &f, const char *name, const char *nachbar, int oben = -1);
-void linksbuendig(TFenster &f, const char *name, const char *nachbar);
-void setflaechenschalterpos(TFenster &f);
-QSlider *prozentregleranlegen(TFenster &f, QWidget &zeile, const char *name, const QString &hinweis, int stufe,
                               std::function<void(int)> aendern);
 

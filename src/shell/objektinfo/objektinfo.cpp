@@ -89,9 +89,8 @@ private:
 
 void objektinfooeffnen(Objektinfo art)
 {
-    // An opener of a room not moved to Raumfenster yet still takes the window.
-    if (Infooeffner oeffner = infooeffnerlesen(art); oeffner && Fenster)
-        oeffner(*Fenster);
+    if (Infooeffner oeffner = infooeffnerlesen(art))
+        oeffner();
 }
 
 bool kontextinfoart(int32_t eintrag, Objektinfo &art)
