@@ -29,6 +29,8 @@
 #include "kernel/speicher/geometriezugriff.h"
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
+#include "kernel/speicher/meldewege.h"
+#include "shell/makro/makrofenster.h"
 #include "platform/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/formlauf.h"
@@ -577,16 +579,29 @@ namespace {
 
 // The texts the editor's status line shows while the messages run (a zero
 // timer looks at it on every pass of the event loop), each once.
-class Editorstatusbeobachter
+// Every text the editor's status panel shows while it lives: each progress
+// step the macro services pass to the panel, as the panel then reads, and
+// what the panel reads whenever messages run (the editor's own check sets
+// the panel itself).
+class Editorstatusbeobachter : public Makrooberflaeche
 {
 public:
-    explicit Editorstatusbeobachter(const QLabel &status)
+    explicit Editorstatusbeobachter(const QLabel &status) : status_(status), vorher_(meldewege().makro)
     {
-        QObject::connect(&uhr_, &QTimer::timeout, &uhr_, [this, &status] {
-            if (texte.isEmpty() || texte.back() != status.text())
-                texte << status.text();
-        });
+        meldewege().makro = this;
+        QObject::connect(&uhr_, &QTimer::timeout, &uhr_, [this] { notieren(); });
         uhr_.start(0);
+    }
+    ~Editorstatusbeobachter() override { meldewege().makro = vorher_; }
+    void quelltextfortschritt(const QString &text) override
+    {
+        vorher_->quelltextfortschritt(text);
+        notieren();
+    }
+    void notieren()
+    {
+        if (texte.isEmpty() || texte.back() != status_.text())
+            texte << status_.text();
     }
     // The texts that begin so.
     QStringList mit(const QString &anfang) const
@@ -600,6 +615,8 @@ public:
     QStringList texte;
 
 private:
+    const QLabel &status_;
+    Makrodienste *vorher_;
     QTimer uhr_;
 };
 
