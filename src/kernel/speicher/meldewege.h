@@ -284,6 +284,10 @@ public:
     virtual void massprofillistesetzen(const QStringList & /*namen*/, int /*index*/) {}
     // Redraws the previews of the line-style form when it exists.
     virtual void linienstilvorschauenzeichnen() {}
+    // The selection's transparency field shows no value of its own.
+    virtual void auswahltransparenzleeren() {}
+    // New lines take their ends from the line-end boxes.
+    virtual void linienendenuebernehmen() {}
 };
 
 // The tools' option panels and the coordinate-entry panel.

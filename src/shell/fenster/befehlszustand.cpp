@@ -22,7 +22,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/zwischenablage.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/stile/farbspalte.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/shellzustand.h"
@@ -406,7 +405,7 @@ void TFenster::bereichsfunktionen_aktiv()
     for (const char *name : {"ComboBox12", "ComboBox13"})
         if (auto *wahl = komponente<QComboBox>(QString::fromLatin1(name)))
             wahl->setCurrentIndex(-1);
-    auswahltransparenzleeren();
+    meldewege().stillisten->auswahltransparenzleeren();
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
         rechtsdaneben("Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);
@@ -456,7 +455,7 @@ void TFenster::einzelelementfunktionen_aktiv()
     if (auto *stilwahl = komponente<QComboBox>(QStringLiteral("ComboBox13")); stilwahl && global.gewaehltesobjekt > 0)
         stilwahl->setCurrentIndex(linienstilzulistenposition(linienstillesen(global.gewaehltesobjekt)));
     allesichtbar(*this, {"Parameterpanel", "CheckBox18", "panel28"}, true);
-    auswahltransparenzleeren();
+    meldewege().stillisten->auswahltransparenzleeren();
     if (global.verlaufausgewaehlt || global.flaecheausgewaehlt) {
         rechtsdaneben("Pfeiltransparenzpanel", "Parameterpanel", 2);
         komponentesichtbar(QStringLiteral("Pfeiltransparenzpanel"), true);

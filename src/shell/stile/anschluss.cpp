@@ -171,6 +171,8 @@ public:
     }
 
     void linienstilvorschauenzeichnen() override { linienstilbildererneuern(); }
+    void auswahltransparenzleeren() override { ::auswahltransparenzleeren(); }
+    void linienendenuebernehmen() override { linienendenberechnen(); }
 
     bool schraffurwaehlen() override { return raumfenster().hauptfenster() && schraffurdialogzeigen(); }
     bool texturwaehlen() override { return raumfenster().hauptfenster() && texturendialogzeigen(); }

@@ -26,7 +26,6 @@
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/stile/stiftwahl.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/ansicht/cursorhilfen.h"
@@ -127,7 +126,7 @@ static void werkzeugoptionenzeigen()
     for (const char *name : {"ComboBox27", "ComboBox28", "TrackBar5"})
         zeigen(name, linienenden);
     if (linienenden) {
-        linienendenberechnen();
+        meldewege().stillisten->linienendenuebernehmen();
     } else {
         global.linienanfang = 0;
         global.linienende = 0;
