@@ -20,7 +20,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "gemeinsam/bildbau.h"
-#include "shell/bilder/bitmapbefehle.h"
+#include "shell/fenster/fensteroberflaeche.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"

@@ -7,7 +7,6 @@
 #include "raster/farbaenderung.h"
 #include "raster/vektorisierung.h"
 #include "kernel/speicher/meldewege.h"
-#include "shell/fenster/raumfenster.h"
 #include "shell/fenster/menues.h"
 
 namespace {
@@ -72,27 +71,6 @@ const Menuebefehle menuebefehle = {
 };
 
 } // namespace
-
-const std::vector<const char *> &bitmapbefehlsnamen()
-{
-    static const std::vector<const char *> namen = {
-        "UmwandelninGraustufen1", "Stufenreduzieren1", "Invertieren1", "Aushhlen1", "Filtern1",
-        "Vektorisieren1",         "auflsungndern1",    "Al1",          "WeicherRand1", "Farben1"};
-    return namen;
-}
-
-void bitmapfunktionen_aktiv()
-{
-    for (const char *name : bitmapbefehlsnamen())
-        raumfenster().komponenteaktivieren(QString::fromLatin1(name), true);
-}
-
-void bitmapfunktionen_inaktiv()
-{
-    for (const char *name : bitmapbefehlsnamen())
-        if (QLatin1String(name) != QLatin1String("Farben1"))
-            raumfenster().komponenteaktivieren(QString::fromLatin1(name), false);
-}
 
 void Vektorisieren1Click()
 {

@@ -24,7 +24,6 @@
 #include "platform/drucker.h"
 #include "platform/mauszeiger.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/bilder/bitmapbefehle.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/fenster.h"
@@ -174,14 +173,25 @@ void Fensteroberflaeche::bereichsfunktioneninaktiv()
     fenster_->bereichsfunktionen_inaktiv();
 }
 
+const std::vector<const char *> &bitmapbefehlsnamen()
+{
+    static const std::vector<const char *> namen = {
+        "UmwandelninGraustufen1", "Stufenreduzieren1", "Invertieren1", "Aushhlen1", "Filtern1",
+        "Vektorisieren1",         "auflsungndern1",    "Al1",          "WeicherRand1", "Farben1"};
+    return namen;
+}
+
 void Fensteroberflaeche::bitmapfunktionenaktiv()
 {
-    bitmapfunktionen_aktiv();
+    for (const char *name : bitmapbefehlsnamen())
+        fenster_->komponenteaktivieren(QString::fromLatin1(name), true);
 }
 
 void Fensteroberflaeche::bitmapfunktioneninaktiv()
 {
-    bitmapfunktionen_inaktiv();
+    for (const char *name : bitmapbefehlsnamen())
+        if (QLatin1String(name) != QLatin1String("Farben1"))
+            fenster_->komponenteaktivieren(QString::fromLatin1(name), false);
 }
 
 void Fensteroberflaeche::einzelelementfunktionenaktiv()

@@ -7,6 +7,7 @@
 #include "platform/steuerelemente/anzeigetakt.h"
 
 #include <optional>
+#include <vector>
 
 class TFenster;
 
@@ -79,3 +80,8 @@ private:
     // used.
     std::optional<Anzeigetakt> fortschrittstakt_, bildaufbautakt_, zaehlertakt_;
 };
+
+// The picture commands' rows that bitmapfunktionenaktiv enables while exactly
+// one bitmap or fill bitmap is selected; bitmapfunktioneninaktiv disables them
+// except "Farben1" (Farben bearbeiten), which follows the selection commands.
+const std::vector<const char *> &bitmapbefehlsnamen();
