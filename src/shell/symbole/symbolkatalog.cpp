@@ -49,7 +49,7 @@
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/symbole/katalogablage.h"
-#include "shell/werkzeuge/transformpanele.h"
+#include "kernel/bearbeitung/auswahltransform.h"
 #include "shell/ansicht/zeichnungsansicht.h"
 #include "styles/symbolinformation.h"
 
