@@ -5,6 +5,7 @@
 // every answer of "Ebene aktivieren", deleting a layer with its objects and
 // the shift of the others and of the stored views, protection and the
 // visible-layers dialog.
+#include <array>
 #include <QAbstractItemView>
 #include <QByteArray>
 #include <QColor>
@@ -59,6 +60,19 @@ namespace ebenenbefehle_test {
 class Ebenenbefehle : public Werkzeugfenster, public Zeichnungsbau
 {
 protected:
+    // Three lines: layer 1 sub-layer 1, layer 1 sub-layer 2, layer 2 sub-layer 2;
+    // layer 1, sub-layer 1 active again afterwards.
+    static std::array<int32_t, 3> dreilinien()
+    {
+        const int32_t a = linie({10, 10}, {50, 10});
+        global.aktivefolie = 2;
+        const int32_t b = linie({10, 20}, {50, 20});
+        global.aktiverplanteil = 2;
+        const int32_t c = linie({10, 30}, {50, 30});
+        global.aktiverplanteil = 1;
+        global.aktivefolie = 1;
+        return {a, b, c};
+    }
     Meldungsskript meldungen;
 
     void SetUp() override
@@ -453,13 +467,7 @@ TEST_F(Ebenenbefehle, UnterebeneLoeschenUndMitDerLetztenDieEbene)
 
 TEST_F(Ebenenbefehle, EbeneVerschiebenWaehltDieGanzeEbene)
 {
-    const int32_t a = linie({10, 10}, {50, 10});
-    global.aktivefolie = 2;
-    const int32_t b = linie({10, 20}, {50, 20});
-    global.aktiverplanteil = 2;
-    const int32_t c = linie({10, 30}, {50, 30});
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
+    const auto [a, b, c] = dreilinien();
     ausloesen("AktuellenPlanteilverschieben1");
     EXPECT_EQ(speicher.objektmarkiert[a], 1);
     EXPECT_EQ(speicher.objektmarkiert[b], 1);
@@ -474,13 +482,7 @@ TEST_F(Ebenenbefehle, EbeneVerschiebenWaehltDieGanzeEbene)
 // run the selection menu's commands of the active layer and sub-layer.
 TEST_F(Ebenenbefehle, MarkierknoepfeWaehlenAktiveEbeneUndUnterebene)
 {
-    const int32_t a = linie({10, 10}, {50, 10});
-    global.aktivefolie = 2;
-    const int32_t b = linie({10, 20}, {50, 20});
-    global.aktiverplanteil = 2;
-    const int32_t c = linie({10, 30}, {50, 30});
-    global.aktiverplanteil = 1;
-    global.aktivefolie = 1;
+    const auto [a, b, c] = dreilinien();
     struct Fall
     {
         const char *knopf;

@@ -147,16 +147,16 @@ void Panel1Click()
 {
     const int p = global.aktiverplanteil;
     if (p >= 1 && p <= planteilmaximum && global.planteilmassstab[p] != 0.0)
-        raumfenster().befehlausfuehren("AktuellenPlanteilbearbeiten1");
+        befehlausfuehren("AktuellenPlanteilbearbeiten1");
     else
-        raumfenster().befehlausfuehren("Projektoptionen1");
+        befehlausfuehren("Projektoptionen1");
 }
 
-void Panel24Click() { raumfenster().befehlausfuehren("AktuellesBlattbearbeiten1"); }
+void Panel24Click() { befehlausfuehren("AktuellesBlattbearbeiten1"); }
 
-void SpeedButton74MouseDown() { raumfenster().befehlausfuehren("SichtbarePlanteile1"); }
+void SpeedButton74MouseDown() { befehlausfuehren("SichtbarePlanteile1"); }
 
-void SpeedButton77MouseDown() { raumfenster().befehlausfuehren("SichtbareFolien1"); }
+void SpeedButton77MouseDown() { befehlausfuehren("SichtbareFolien1"); }
 
 void DXFDWGImport1Click()
 {
@@ -164,7 +164,7 @@ void DXFDWGImport1Click()
         formausfuehren(*dialog);
 }
 
-void ToolButton24MouseDown() { raumfenster().befehlausfuehren("Fangen2"); }
+void ToolButton24MouseDown() { befehlausfuehren("Fangen2"); }
 
 void ToolButton138MouseDown() { DXFDWGImport1Click(); }
 

@@ -43,6 +43,7 @@
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/ansicht/flaechendienste.h"
 
@@ -249,7 +250,7 @@ void ebenenleisteanlegen()
          {"SpeedButton75", "Alle Ebenen sichtbar", 520, true, [] { planteilmodussetzen(1); }},
          {"SpeedButton76", "Ausgewählte Ebenen sichtbar", 520, true, [] { planteilmodussetzen(2); }},
          {"SpeedButton46", "Aktuelle Ebene markieren", 10604, false,
-          [] { raumfenster().befehlausfuehren("AktiverPlanteil1"); }},
+          [] { befehlausfuehren("AktiverPlanteil1"); }},
          {"SpeedButton47", "Aktuelle Ebene verschieben", 10303, false, AktuellenPlanteilverschieben1Click},
          {"SpeedButton48", "Aktuelle Ebene löschen", 10302, false,
           [] { planteilloeschenbefehl(true); }}}};
@@ -260,7 +261,7 @@ void ebenenleisteanlegen()
          {"SpeedButton79", "Ausgewählte Unterebenen sichtbar", 509, true,
           [] { foliemodussetzen(2); }},
          {"SpeedButton49", "Aktuelle Unterebene markieren", 10605, false,
-          [] { raumfenster().befehlausfuehren("AktiveEbene2"); }},
+          [] { befehlausfuehren("AktiveEbene2"); }},
          {"SpeedButton50", "Aktuelle Unterebene verschieben", 10403, false, N52Click},
          {"SpeedButton51", "Aktuelle Unterebene löschen", 10402, false,
           [] { folieloeschenbefehl(true); }}}};

@@ -18,15 +18,10 @@ namespace {
 using A = Menueart;
 
 // Handlers of the rows; each forwards to the window.
-void beenden()
+template <void (TFenster::*handler)()> void fensterbefehl()
 {
     if (Fenster)
-        Fenster->Beenden1Click();
-}
-void neustart()
-{
-    if (Fenster)
-        Fenster->Reset1Click();
+        (Fenster->*handler)();
 }
 // The help's contents (topic 1), the key assignments (topic 2) and the
 // topic of the control used last (the context help, F1).
@@ -35,27 +30,17 @@ void Tastenbelegung1Click() { raumfenster().hilfethemazeigen(2); }
 void Kontexthilfe1Click() { raumfenster().hilfethemazeigen(shell.hilfekontext); }
 // The news of this version are help topic 8, in context-help mode too.
 void neuesindieserversion() { raumfenster().hilfethemazeigen(8); }
-void undo()
-{
-    if (Fenster)
-        Fenster->Undo1Click();
-}
-void redo()
-{
-    if (Fenster)
-        Fenster->Redo1Click();
-}
 
 // The window's own commands and the overview's, for their rows below.
 const Menuebefehle fensterbefehle = {
-    {"Beenden1", &beenden},
-    {"Undo1", &undo},
-    {"Redo1", &redo},
+    {"Beenden1", &fensterbefehl<&TFenster::Beenden1Click>},
+    {"Undo1", &fensterbefehl<&TFenster::Undo1Click>},
+    {"Redo1", &fensterbefehl<&TFenster::Redo1Click>},
     {"Hilfethemen1", &Hilfethemen1Click},
     {"Tastenbelegung1", &Tastenbelegung1Click},
     {"Kontexthilfe1", &Kontexthilfe1Click},
     {"NeuesindieserVersion1", &neuesindieserversion},
-    {"Reset1", &neustart},
+    {"Reset1", &fensterbefehl<&TFenster::Reset1Click>},
 };
 
 // The kind families of the selection menus, in the column order of

@@ -50,9 +50,6 @@ public:
     TZeichnungsansicht &ansicht() const;
     // The same for a routine that also runs without a window: null then.
     virtual TZeichnungsansicht *ansichtzeiger() const { return nullptr; }
-
-    // Runs the menu bar's command of that name as its row's owner does (nothing when none).
-    virtual void befehlausfuehren(const char * /*name*/) {}
     // The window's 100 ms refresh of the controls and the command state runs now.
     virtual void oberflaecheauffrischen() {}
     // Context-help mode: whether "Kontextsensitive Hilfe" is down; ending it releases the button.

@@ -89,7 +89,6 @@ public:
     QMainWindow *hauptfenster() const override { return &f_; }
 
     TZeichnungsansicht *ansichtzeiger() const override { return f_.ansicht_; }
-    void befehlausfuehren(const char *name) override { ::befehlausfuehren(name); }
 
     void oberflaecheauffrischen() override { f_.Timer6Timer(); }
     bool hilfemodusaktiv() const override { return hilfemoduspruefen(); }

@@ -13,6 +13,7 @@
 #include "macro/makrointerpreter.h"
 #include "measure/vermassung.h"
 #include "platform/formlauf.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/makro/makroeditor.h"
 
@@ -106,7 +107,7 @@ void Makrooberflaeche::fortsetzen()
 
 void Makrooberflaeche::schrittzurueck()
 {
-    raumfenster().befehlausfuehren("Undo1");
+    befehlausfuehren("Undo1");
 }
 
 void Makrooberflaeche::schutzstatussetzen()

@@ -25,6 +25,7 @@
 #include "platform/uhr.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
@@ -219,7 +220,7 @@ static void objektklassenzeigen()
     };
     for (const auto &k : klassen)
         if (f == k.werkzeug && k.sichtbar == 0)
-            raumfenster().befehlausfuehren(k.schalter);
+            befehlausfuehren(k.schalter);
 }
 
 void clr()
