@@ -166,6 +166,11 @@ public:
     // The tool panels while a macro runs (an): the macro's own panel mode;
     // false gives the panels back to the tools.
     virtual void panelmodussetzen(bool /*an*/) {}
+    // Shows the option controls the tool button of the name stands for and
+    // hides the other option controls of its panel, as a click on the button
+    // does, without starting its tool (a group button's start shows the
+    // options of the tool it started this way).
+    virtual void werkzeugoptionenzeigen(const QString & /*knopf*/) {}
 };
 
 // The main window's own commands that the logic and the forms below the

@@ -31,7 +31,6 @@
 #include "shell/fenster/raumfenster.h"
 #include "shell/bauen/ingenieurmakros.h"
 #include "shell/fenster/stiftbox.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 
 namespace {
 
@@ -394,7 +393,7 @@ void architekturnachstart()
     default: break;
     }
     if (knopf)
-        werkzeugoptionenzeigen(QString::fromLatin1(knopf));
+        meldewege().werkzeugknoepfe->werkzeugoptionenzeigen(QString::fromLatin1(knopf));
     architekturstiftezeigen();
     hintergrundzeigen();
 }

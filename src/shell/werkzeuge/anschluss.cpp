@@ -132,7 +132,7 @@ const Menuebefehle menuebefehle = {
 };
 
 // The registry's tool buttons: the property transfer's pipette, the zoom
-// tool's button and the panels' macro mode.
+// tool's button, the panels' macro mode and the options a tool button shows.
 class Werkzeugknopfseite : public Werkzeugknoepfe
 {
 public:
@@ -169,6 +169,8 @@ public:
         else
             panelmodusaus();
     }
+
+    void werkzeugoptionenzeigen(const QString &knopf) override { ::werkzeugoptionenzeigen(knopf); }
 };
 
 Werkzeugknopfseite werkzeugknopfseite;
