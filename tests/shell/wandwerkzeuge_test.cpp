@@ -243,6 +243,47 @@ TEST_F(Wandwerkzeuge, PanelZeigtDieOptionenDesWerkzeugs)
     EXPECT_EQ(stift->currentIndex(), 3);
 }
 
+// The architecture group button readies the panel around the start of the
+// group's remembered tool: a wall thickness of 0 is shown as 365 mm, hatched
+// walls bring the hatch side panel, and the options shown are those of the
+// started tool (a door by its hinge side), with the element's pen.
+TEST_F(Wandwerkzeuge, GruppenknopfRichtetDasPanelFuerSeinWerkzeugEin)
+{
+    struct Fall
+    {
+        uint16_t werkzeug;
+        uint8_t anschlag;
+        bool schraffiert;
+        std::vector<const char *> gezeigt, verborgen;
+    };
+    // The last case leaves the hatch side panel hidden for the next test.
+    const Fall faelle[] = {
+        {701, 0, true, {"ComboBox14", "RadioGroup1", "Wandfuellung", "Schraffurpanel"}, {"ComboBox16", "ComboBox17"}},
+        {704, 1, false, {"ComboBox16", "ComboBox19"}, {"ComboBox14", "RadioGroup1", "Schraffurpanel"}},
+        {705, 0, false, {"ComboBox17", "ComboBox19"}, {"ComboBox14", "ComboBox16"}},
+        {706, 0, false, {"ComboBox14", "ComboBox22"}, {"RadioGroup1", "ComboBox19"}},
+    };
+    for (const Fall &fall : faelle) {
+        // From another group, so that the button switches the panels.
+        QTest::mouseClick(finden<QToolButton>("Toolbutton161"), Qt::LeftButton);
+        global.letztearchitekturfunktion = fall.werkzeug;
+        wandwerkzeug.tueranschlag = fall.anschlag;
+        architektur.wandschraffiert = fall.schraffiert;
+        architektur.wandstaerke = 0;
+        architektur.tuerstift = 7;
+        QTest::mouseClick(finden<QToolButton>("Toolbutton76"), Qt::LeftButton);
+        ASSERT_EQ(global.funktion, fall.werkzeug);
+        EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365) << fall.werkzeug;
+        EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), groessentext(365)) << fall.werkzeug;
+        for (const char *name : fall.gezeigt)
+            EXPECT_FALSE(finden(name)->isHidden()) << fall.werkzeug << ' ' << name;
+        for (const char *name : fall.verborgen)
+            EXPECT_TRUE(finden(name)->isHidden()) << fall.werkzeug << ' ' << name;
+        if (fall.werkzeug == 704)
+            EXPECT_EQ(finden<QComboBox>("ComboBox15")->currentIndex(), 7);
+    }
+}
+
 // The command-state refresh brings the shown panel's pen box to the
 // element's pen when the pen changed elsewhere.
 TEST_F(Wandwerkzeuge, AuffrischungZiehtDenElementstiftNach)

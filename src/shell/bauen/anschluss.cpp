@@ -1,6 +1,7 @@
 // The building room's part of the main window's tables: its part of the
-// command-state refresh and the architecture panel's refresh with the
-// layer's unit (shell/fenster/fenster.h, shell/fenster/raum.h).
+// command-state refresh, the architecture panel's refresh with the layer's
+// unit and its part of the architecture group's start
+// (shell/fenster/fenster.h, shell/fenster/raum.h).
 #include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
@@ -11,6 +12,10 @@ const bool architekturstifteangemeldet = (auffrischunganmelden(&architekturstift
 
 const Raumschritt raumschritte[] = {
     {Raumphase::werkzeugpanels, 200, &archi_init},
+    // The architecture group and its tool buttons, help topic 1700.
+    {Raumphase::gruppenvorstart, 1700, &architekturvorstart},
+    {Raumphase::gruppennachwechsel, 1700, &architekturnachwechsel},
+    {Raumphase::werkzeugnachstart, 1700, &architekturnachstart},
 };
 
 } // namespace

@@ -19,9 +19,11 @@ void archi_init();
 // The size boxes show the texts the wall tools keep.
 void architekturtextezeigen();
 
-// "Architekturfunktionen" before and after the common start of a group
-// button: the sizes, the hatch side panel for hatched walls, and the pen,
-// style and background controls of the started tool.
+// The architecture group's start ("Architekturfunktionen" and the panel's
+// tool buttons, steps of the tool room's group start, shell/fenster/raum.h):
+// before the panels switch the sizes anew; after they switched the hatch
+// side panel for hatched walls; after the tool started the options, pen,
+// style and background controls of that tool.
 void architekturvorstart();
 void architekturnachwechsel();
 void architekturnachstart();

@@ -32,6 +32,14 @@
 //     panels, after the variant groups and before the controls placed by
 //     them: fill controls 100, pen and style boxes 110, the line ends
 //     of new lines 120 (stile).
+//   Raumphase::gruppenvorstart, gruppennachwechsel, werkzeugnachstart: a
+//     room's part of a tool group, rank = the help topic of the group button
+//     and of the group's tool buttons (the architecture group 1700, bauen).
+//     gruppenvorstart runs when the group button is clicked, before the
+//     panels are switched; gruppennachwechsel after they are switched,
+//     before the group's tool is started; werkzeugnachstart after a tool
+//     was started by the group button or by one of the group's tool
+//     buttons, before that button is pressed.
 //   Raumphase::werkzeugpanels, when the panels that show lengths in the
 //     active layer's unit take unit and values again: distance, chamfer and
 //     fillet panels 100 (werkzeuge), the architecture panel 200 (bauen).
@@ -69,6 +77,9 @@ enum class Raumphase
     anmelden,
     abmelden,
     werkzeugoptionen,
+    gruppenvorstart,
+    gruppennachwechsel,
+    werkzeugnachstart,
     werkzeugpanels,
     startwerte,
     ersteinrichtung,

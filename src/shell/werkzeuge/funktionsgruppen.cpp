@@ -14,8 +14,8 @@
 #include "input/werkzeugoptionen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/objektspeicher.h"
-#include "shell/bauen/architekturpanel.h"
 #include "shell/fenster/fenster.h"
+#include "shell/fenster/raum.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/werkzeuge/werkzeugknoepfe.h"
@@ -124,8 +124,7 @@ const std::vector<Gruppenknopf> &gruppenknoepfe()
          [] { werkzeugoptionen.bemassungsmerker = 0; }, nullptr,
          "l3,14,21,14 l3,10,3,18 l21,10,21,18 p6,11,3,14,6,17 p18,11,21,14,18,17"},
         {"Toolbutton76", "Architekturfunktionen", 1700, "Architekturpanel", &TGlobal::letztearchitekturfunktion, 701,
-         false, [] { architekturvorstart(); }, [] { architekturnachstart(); },
-         "Fg3,21,3,3,21,3,21,8,8,8,8,21", [] { architekturnachwechsel(); }},
+         false, nullptr, nullptr, "Fg3,21,3,3,21,3,21,8,8,8,8,21"},
         {"SpeedButton96", "Ingenieur-Funktionen", 0, "Ing1panel", nullptr, 0, false, nullptr, nullptr,
          "l3,20,21,20 l5,20,12,6 l19,20,12,6 l8,14,16,14"},
     };
@@ -249,11 +248,15 @@ bool gruppenknopfklick(const QString &name)
     if (hilfezeigen(g->tag))
         return true;
     const bool ing = sichtbar("Ing1panel");
+    // Each moment runs the group's own routine, then the steps other rooms
+    // registered for the group under its help topic (shell/fenster/raum.h).
     if (g->vorstart)
         g->vorstart();
+    raumschritteausfuehren(Raumphase::gruppenvorstart, g->tag, g->tag + 1);
     panelewechseln(g->panel, ing);
     if (g->nachwechsel)
         g->nachwechsel();
+    raumschritteausfuehren(Raumphase::gruppennachwechsel, g->tag, g->tag + 1);
     clr();
     global.funktion = g->gemerkt ? static_cast<uint16_t>(global.*(g->gemerkt)) : g->werkzeug;
     if (g->gemerkt && global.funktion == 0)
@@ -264,6 +267,7 @@ bool gruppenknopfklick(const QString &name)
     startparameter();
     if (g->nachstart)
         g->nachstart();
+    raumschritteausfuehren(Raumphase::werkzeugnachstart, g->tag, g->tag + 1);
     // The panel's button of the started tool is pressed.
     for (const Werkzeugpanel &p : werkzeugpanele())
         if (std::strcmp(p.name, g->panel) == 0)

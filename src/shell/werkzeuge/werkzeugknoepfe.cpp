@@ -33,6 +33,7 @@
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
+#include "shell/fenster/raum.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeuge/werkzeugstart.h"
 
@@ -584,26 +585,26 @@ const std::vector<Werkzeugpanel> &panele()
          {"ComboBox14", "ComboBox16", "ComboBox17", "ComboBox19", "ComboBox22", "RadioGroup1", "Wandfuellung", "Richtmas"},
          {
              {.name = "ToolButton135", .hinweis = "Einzelne Wand", .tag = 1700, .werkzeuge = {701},
-              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"},
               .bild = "Fg3,9,21,9,21,15,3,15"},
              {.name = "ToolButton148", .hinweis = "Wandzug", .tag = 1700, .werkzeuge = {702},
-              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"}, .nachstart = architekturnachstart,
+              .zeigen = {"ComboBox14", "RadioGroup1", "Wandfuellung", "Richtmas"},
               .bild = "Fg3,21,3,3,21,3,21,7,7,7,7,21"},
              {.name = "ToolButton153", .hinweis = "Wandschlitz", .tag = 1700, .werkzeuge = {703},
-              .nachstart = architekturnachstart, .bild = "Fg3,8,10,8,10,11,14,11,14,8,21,8,21,16,3,16"},
+              .bild = "Fg3,8,10,8,10,11,14,11,14,8,21,8,21,16,3,16"},
              {.name = "ToolButton157", .hinweis = "Wandnische", .tag = 1700, .werkzeuge = {703},
-              .nachstart = architekturnachstart, .bild = "Fg3,8,9,8,9,13,15,13,15,8,21,8,21,16,3,16"},
+              .bild = "Fg3,8,9,8,9,13,15,13,15,8,21,8,21,16,3,16"},
              {.name = "ToolButton168", .hinweis = "Tür links angeschlagen", .tag = 1700, .werkzeuge = {704},
               .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [] { wandwerkzeug.tueranschlag = 0; },
-              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l6,16,6,4 a6,16,12,0,90"},
+              .bild = "l2,16,6,16 l18,16,22,16 l6,16,6,4 a6,16,12,0,90"},
              {.name = "ToolButton170", .hinweis = "Tür rechts angeschlagen", .tag = 1700, .werkzeuge = {704},
               .zeigen = {"ComboBox16", "ComboBox19"}, .vorstart = [] { wandwerkzeug.tueranschlag = 1; },
-              .nachstart = architekturnachstart, .bild = "l2,16,6,16 l18,16,22,16 l18,16,18,4 a18,16,12,90,90"},
+              .bild = "l2,16,6,16 l18,16,22,16 l18,16,18,4 a18,16,12,90,90"},
              {.name = "ToolButton171", .hinweis = "Fenster", .tag = 1700, .werkzeuge = {705},
-              .zeigen = {"ComboBox17", "ComboBox19"}, .nachstart = architekturnachstart,
+              .zeigen = {"ComboBox17", "ComboBox19"},
               .bild = "r2,9,20,6 l5,11,19,11 l5,13,19,13"},
              {.name = "ToolButton186", .hinweis = "Dämmung", .tag = 1700, .werkzeuge = {706},
-              .zeigen = {"ComboBox14", "ComboBox22"}, .nachstart = architekturnachstart,
+              .zeigen = {"ComboBox14", "ComboBox22"},
               .bild = "l2,7,22,7 l2,17,22,17 s2,7,5,17,8,7,11,17,14,7,17,17,20,7,22,12"},
          }},
         {"Ing1panel", "ToolBar_ing", nullptr, {}, {}},
@@ -733,6 +734,9 @@ void werkzeugknopfklick(const QString &name, bool vomknopf)
         optionenzeigen(*p, *k);
     if (k->nachstart)
         k->nachstart();
+    // Other rooms' part of the group's tool start, under the button's help
+    // topic (shell/fenster/raum.h).
+    raumschritteausfuehren(Raumphase::werkzeugnachstart, k->tag, k->tag + 1);
     if (vomknopf)
         if (auto *knopf = raumfenster().komponente<QToolButton>(name))
             knopf->setChecked(true);
