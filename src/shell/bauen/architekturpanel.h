@@ -10,7 +10,8 @@
 class TBSimport;
 
 // Builds the panel's option controls (the panel and its tool bar come with
-// the tool palette) and the engineering bar's button, and connects them.
+// the tool palette, made just before) and the engineering bar's button, and
+// connects them.
 void architekturpanelanlegen();
 
 // The three size boxes anew in the current unit: their items, hints and

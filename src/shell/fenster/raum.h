@@ -3,8 +3,10 @@
 // a range of ranks, so the order of the whole build stands in one list (the
 // ranks below) while the window names no room.
 //   Raumphase::anlegen, from TFenster::steuerelementeanlegen and FormCreate:
-//     100–199 after the file tool bar: tool palette 100 (werkzeuge),
-//             colour column 110 (stile);
+//     100–199 after the file tool bar: tool palette 100 (werkzeuge), the
+//             architecture panel's controls and the engineering bar 102
+//             (bauen), the arrow panel's transform panels and the group
+//             column 104 (werkzeuge), colour column 110 (stile);
 //     200–299 in the status line: macro window 200, macro menus 210 (makro);
 //     300–399 after the timers and the status line's wiring: view bars 300
 //             (anzeige), layer bar 310, sheets 320 (ebenen), selection

@@ -182,6 +182,7 @@ void werkzeugknoepfeanmelden()
 
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 100, &werkzeugpaletteanlegen},
+    {Raumphase::anlegen, 104, &werkzeugpaletteabschliessen},
     {Raumphase::anlegen, 400, &eingabeanschliessen},
     {Raumphase::anlegen, 410, &koordinateneingabeanlegen},
     {Raumphase::anmelden, 200, &werkzeugfamilienanmelden},

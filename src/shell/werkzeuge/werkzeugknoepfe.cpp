@@ -29,7 +29,6 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "building/architektur.h"
-#include "shell/bauen/architekturpanel.h"
 #include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
@@ -813,7 +812,12 @@ void werkzeugpaletteanlegen()
         k->setProperty("ImageIndex", 23);
 
     werkzeugoptionenanlegen();
-    architekturpanelanlegen();
+}
+
+void werkzeugpaletteabschliessen()
+{
+    if (!raumfenster().hauptfenster())
+        return;
     transformpaneleanlegen();
     gruppenknoepfeanlegen();
 }

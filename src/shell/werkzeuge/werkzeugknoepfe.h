@@ -84,9 +84,13 @@ const Zeile *zeilesuchen(const std::vector<Zeile> &tabelle, const QString &name)
 }
 
 
-// Builds the group column, the option panels with their tool bars and option
-// controls, and connects them.
+// Builds the option panels with their tool bars and option controls, and
+// connects them.
 void werkzeugpaletteanlegen();
+// Then, after the other rooms' controls of the panels (the building room's
+// architecture panel), the arrow panel's transform panels and the group
+// column; the controls are made in this order, which is their Tab order.
+void werkzeugpaletteabschliessen();
 
 
 
