@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 #include "files/einstellungsdatei.h"
 #include "files/werkzeugeinstellungen.h"
@@ -192,6 +193,24 @@ TEST_F(Profilbox, ListeNebenMasseAddieren)
     const auto *summe = fenster->findChild<QLabel *>(QStringLiteral("maslabel"));
     ASSERT_NE(summe, nullptr);
     EXPECT_GT(summe->mapTo(fenster.get(), QPoint()).x(), box->mapTo(fenster.get(), QPoint(box->width(), 0)).x());
+}
+
+// In the Tab order the box follows the bar's buttons and comes before the
+// panel's option fields (the area result of "Flächen messen").
+TEST_F(Profilbox, TabfolgeNachDenKnoepfenVorDenFeldern)
+{
+    const QWidget *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton198"));
+    const QWidget *feld = fenster->findChild<QWidget *>(QStringLiteral("Flaechenanzeige"));
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_NE(feld, nullptr);
+    std::vector<const QWidget *> folge;
+    const QWidget *w = knopf;
+    do {
+        if (w == box || w == feld)
+            folge.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != knopf && folge.size() < 2);
+    EXPECT_EQ(folge, (std::vector<const QWidget *>{box, feld}));
 }
 
 TEST_F(Profilbox, MitAuswahlNurDieAusgewaehltenMasse)

@@ -22,6 +22,7 @@ TEST(Raumschritte, JederRangDerListeEinmal)
         {Raumphase::anmelden, {100, 110, 200, 205, 220, 230, 300, 310, 320, 330, 340, 350, 360, 370, 400}},
         {Raumphase::abmelden, {400, 530}},
         {Raumphase::werkzeugoptionen, {100, 110, 120}},
+        {Raumphase::bemassungsleiste, {100}},
         {Raumphase::gruppenvorstart, {1700}},
         {Raumphase::gruppennachwechsel, {1700}},
         {Raumphase::werkzeugnachstart, {1700}},

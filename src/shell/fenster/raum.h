@@ -34,6 +34,10 @@
 //     panels, after the variant groups and before the controls placed by
 //     them: fill controls 100, pen and style boxes 110, the line ends
 //     of new lines 120 (stile).
+//   Raumphase::bemassungsleiste, from the tool room's building of the
+//     option panels, when the dimension panel's tool bar (ToolBar10_messen)
+//     has its buttons, before it is sized and centred: the dimension
+//     profile box 100 (stile).
 //   Raumphase::gruppenvorstart, gruppennachwechsel, werkzeugnachstart: a
 //     room's part of a tool group, rank = the help topic of the group button
 //     and of the group's tool buttons (the architecture group 1700, bauen).
@@ -79,6 +83,7 @@ enum class Raumphase
     anmelden,
     abmelden,
     werkzeugoptionen,
+    bemassungsleiste,
     gruppenvorstart,
     gruppennachwechsel,
     werkzeugnachstart,

@@ -193,6 +193,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::werkzeugoptionen, 100, &flaechenfuellunganlegen},
     {Raumphase::werkzeugoptionen, 110, &stiftwahlanlegen},
     {Raumphase::werkzeugoptionen, 120, &linienendenberechnen},
+    {Raumphase::bemassungsleiste, 100, &massprofilboxanlegen},
     {Raumphase::ersteinrichtung, 100, [] { schraffurbibliothekeinrichten(); }},
     {Raumphase::initialisierung, 510, &stiftwahlzeigen},
     {Raumphase::ersteanzeige, 100, &massprofileeinlesen},

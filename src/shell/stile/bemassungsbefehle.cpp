@@ -40,17 +40,20 @@ void Vermaung2Click()
         raumfenster().ansicht().Figurzeichnen();
 }
 
-void massprofilboxanlegen(QToolBar &leiste)
+void massprofilboxanlegen()
 {
-    auto *abstand = new QWidget(&leiste);
+    auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar10_messen"));
+    if (!leiste)
+        return;
+    auto *abstand = new QWidget(leiste);
     abstand->setFixedWidth(8);
-    leiste.addWidget(abstand);
-    auto *box = new QComboBox(&leiste);
+    leiste->addWidget(abstand);
+    auto *box = new QComboBox(leiste);
     box->setObjectName(QStringLiteral("ComboBox21"));
     box->setToolTip(QStringLiteral("Bemaßungsprofile"));
     box->setMinimumWidth(120);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    leiste.addWidget(box);
+    leiste->addWidget(box);
     QObject::connect(box, &QComboBox::activated, box, [](int index) { ComboBox21Click(index); });
 }
 

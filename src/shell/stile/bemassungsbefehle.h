@@ -4,15 +4,14 @@
 
 #include <QStringList>
 
-class QToolBar;
-
 // "&Bemaßung...": the dimension style dialog in its settings mode, modal;
 // after OK the drawing is repainted.
 void Vermaung2Click();
 
-// The profile box "Bemaßungsprofile" (ComboBox21), 8 pixels right of the
-// measuring panel's last tool button ("Maße addieren").
-void massprofilboxanlegen(QToolBar &leiste);
+// The profile box "Bemaßungsprofile" (ComboBox21) in the measuring panel's
+// tool bar (ToolBar10_messen), 8 pixels right of its last tool button ("Maße
+// addieren"); a step of the tool palette's building, which sizes the bar.
+void massprofilboxanlegen();
 // The box takes the names and chooses the item (-1 none).
 void massprofilboxfuellen(const QStringList &namen, int index);
 // At the first showing: the box lists the profiles of the profile folder.

@@ -29,7 +29,6 @@
 #include "kernel/konstruktion/trimmen.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "building/architektur.h"
-#include "shell/stile/bemassungsbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raum.h"
@@ -795,8 +794,9 @@ void werkzeugpaletteanlegen()
                 befehlimrahmen([&name] { werkzeugknopfklick(name, true); });
             });
         }
+        // Other rooms' controls of the dimension bar, behind its buttons.
         if (std::strcmp(p.leiste, "ToolBar10_messen") == 0)
-            massprofilboxanlegen(*werkzeugleiste);
+            raumschritteausfuehren(Raumphase::bemassungsleiste, 0, 1000);
         werkzeugleiste->adjustSize();
         werkzeugleiste->move(0, (panelhoehe - werkzeugleiste->height()) / 2);
     }
