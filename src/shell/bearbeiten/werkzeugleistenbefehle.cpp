@@ -26,7 +26,6 @@
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "platform/formlauf.h"
 #include "platform/standarddialoge.h"
 
@@ -56,7 +55,7 @@ void bearbeitungsknopfklick(const Bearbeitungsknopf &k)
         raumfenster().hilfethemazeigen(k.tag);
         return;
     }
-    transformpanelabbrechen();
+    meldewege().werkzeugstart->transformpanelabbrechen();
     k.befehl();
 }
 

@@ -222,7 +222,8 @@ void symbolplatzieren()
     if (global.cursorx == 0.0 || global.cursory == 0.0)
         symbolhinsetzen(2, global.blattx, global.blatty);
     else
-        symbolhinsetzen(einfuegepunkt(), global.cursorx * global.zoomfaktor, global.cursory * global.zoomfaktor);
+        symbolhinsetzen(meldewege().symbolplatzierung->einfuegepunkt(), global.cursorx * global.zoomfaktor,
+                        global.cursory * global.zoomfaktor);
 }
 
 void symbolvorbereiten()

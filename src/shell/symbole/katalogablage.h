@@ -58,6 +58,7 @@ bool katalogeintrageinsetzen(const QString &pfad, bool metafile);
 // in drawing units; then its box is redrawn, the frame drawn and the arrow
 // tool takes over.
 void symbolhinsetzen(int einfuegepunkt, double px, double py);
-// Insertion point of a pasted symbol (the buttons of the symbol panel):
-// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+// Insertion point of a dropped or pasted symbol (the buttons of the symbol
+// panel): 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+// The clipboard's paste asks it through meldewege().symbolplatzierung.
 int einfuegepunkt();
