@@ -48,7 +48,6 @@
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/symbole/katalogablage.h"
 
 uint8_t zwischenablagefehler = 0;
 
