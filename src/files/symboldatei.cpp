@@ -23,6 +23,7 @@
 #include "files/plandatei.h"
 #include "kernel/bearbeitung/duplizieren.h"
 #include "kernel/bearbeitung/skalieren.h"
+#include "kernel/bearbeitung/verschieben.h"
 #include "kernel/speicher/stiftliste.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/speicher/attributzugriff.h"
@@ -1659,6 +1660,31 @@ void symbolmassstabanpassen()
         auswahlskalieren(faktor, faktor);
         auswahlauswerten();
     }
+}
+
+void symbolhinsetzen(int einfuegepunkt, double px, double py)
+{
+    auswahlauswerten();
+    const double xmin = global.auswahlxmin, ymin = global.auswahlymin;
+    const double xmax = global.auswahlxmax, ymax = global.auswahlymax;
+    // The point of the box that lands on (px, py); y grows downwards.
+    double ax = (xmin + xmax) / 2.0, ay = (ymin + ymax) / 2.0;
+    switch (einfuegepunkt) {
+    case 2: ax = xmin; ay = ymin; break;
+    case 3: ax = xmax; ay = ymin; break;
+    case 4: ax = xmax; ay = ymax; break;
+    case 5: ax = xmin; ay = ymax; break;
+    default: break;
+    }
+    auswahlverschieben(px - ax, py - ay);
+    auswahlauswerten();
+    symboldatei.symbolunplatziert = 0;
+    speicher.auswahlvorhanden = 1;
+    global.neuzeichenbereich = auswahlpixelbereich();
+    global.teilbild = 1;
+    meldewege().zeichnung->figurzeichnen();
+    meldewege().zeichnung->rahmenzeichnen();
+    meldewege().werkzeugstart->pfeilaktiv();
 }
 
 bool symboldateischreiben()

@@ -49,6 +49,11 @@ double symbolzielmassstab();
 // layer's scale: scaled by the file's scale over symbolzielmassstab() and
 // evaluated again.
 void symbolmassstabanpassen();
+// Moves the selection so that its insertion point (1 centre of the box,
+// 2 top left, 3 top right, 4 bottom right, 5 bottom left) lies on (px, py)
+// in drawing units; then the symbol counts as placed, its box is redrawn,
+// the frame drawn and the arrow tool takes over.
+void symbolhinsetzen(int einfuegepunkt, double px, double py);
 
 // What the start of a symbol or detail file gives the symbol catalogue.
 enum class Symbolvorschauart {

@@ -28,6 +28,7 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "planzeichnung.h"
 #include "platform/zustandsanmeldung.h"
+#include "gemeinsam/meldeprotokoll.h"
 #include "gemeinsam/zeichnungsbau.h"
 
 namespace {
@@ -450,6 +451,44 @@ TEST_F(Symboldatei, ZwischenablagekopieLaesstAllesWieEsWar)
         neu.push_back(p);
     EXPECT_EQ(ausgewaehlte(), neu);
     EXPECT_EQ(global.gewaehltesobjekt, anzahl + 1);
+}
+
+// A symbol just read goes with the point of its box the insertion point
+// names onto the given point (an unknown number takes the centre); then it
+// counts as placed, its area is redrawn with the frame and the arrow tool
+// takes over.
+TEST_F(Symboldatei, SymbolLiegtMitSeinemEinfuegepunktAufDemPunkt)
+{
+    Meldeprotokoll fenster;
+    fenster.anmelden({Meldeweg::zeichnung, Meldeweg::werkzeugstart});
+    auswahlsetzen(Zeichnungsbau::linie({10, 20}, {50, 80}), 1);
+    speicher.auswahlvorhanden = 1;
+    struct Fall
+    {
+        int einfuegepunkt;
+        double anteilx, anteily; // where on the box the point lies, from its top-left corner
+    };
+    const Fall faelle[] = {{1, 0.5, 0.5}, {2, 0, 0}, {3, 1, 0}, {4, 1, 1}, {5, 0, 1}, {0, 0.5, 0.5}, {6, 0.5, 0.5}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.einfuegepunkt);
+        auswahlauswerten();
+        const double breite = global.auswahlxmax - global.auswahlxmin;
+        const double hoehe = global.auswahlymax - global.auswahlymin;
+        ASSERT_GT(breite, 0.0);
+        ASSERT_GT(hoehe, breite);
+        symboldatei.symbolunplatziert = 1;
+        global.teilbild = 0;
+        fenster.aufrufe.clear();
+        symbolhinsetzen(f.einfuegepunkt, 200.0, 300.0);
+        EXPECT_DOUBLE_EQ(global.auswahlxmin, 200.0 - f.anteilx * breite);
+        EXPECT_DOUBLE_EQ(global.auswahlymin, 300.0 - f.anteily * hoehe);
+        EXPECT_DOUBLE_EQ(global.auswahlxmax - global.auswahlxmin, breite);
+        EXPECT_EQ(symboldatei.symbolunplatziert, 0);
+        EXPECT_EQ(speicher.auswahlvorhanden, 1);
+        EXPECT_EQ(global.teilbild, 1);
+        EXPECT_EQ(fenster.zeilen({"figurzeichnen", "rahmenzeichnen", "pfeilaktiv"}),
+                  (std::vector<std::string>{"figurzeichnen", "rahmenzeichnen", "pfeilaktiv"}));
+    }
 }
 
 TEST_F(Symboldatei, SchreibenGruppiertUnterDemDateinamen)

@@ -239,6 +239,45 @@ TEST_F(Werkzeugleistenbefehle, OffenesDrehpanelWirdZuerstAbgebrochen)
     EXPECT_EQ(Zeichnungsbau::zeichnung().size(), vorher.size() + 2);
 }
 
+// Whichever transform panel is open, an edit button cancels that one
+// through its own cancel button before its command; with the arrow tool no
+// cancel button is pressed.
+TEST_F(Werkzeugleistenbefehle, JedesTransformpanelWirdVorDemBefehlAbgebrochen)
+{
+    const char *const abbrechen[] = {"SpeedButton24", "SpeedButton26", "SpeedButton28", "SpeedButton30"};
+    struct Fall
+    {
+        uint16_t funktion;
+        const char *abgebrochen; // null: none
+    };
+    const Fall faelle[] = {{600, "SpeedButton24"}, {608, "SpeedButton26"}, {609, "SpeedButton28"},
+                           {610, "SpeedButton30"}, {100, nullptr}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.funktion);
+        leerezeichnungzeigen(); // a fresh drawing per case
+        undoschrittanlegen();
+        const int32_t erste = Zeichnungsbau::linie({10, 10}, {50, 10});
+        Zeichnungsbau::linie({10, 20}, {50, 20});
+        const Zeichnung z = Zeichnungsbau::zeichnung();
+        waehlen({erste});
+        QStringList gedrueckt;
+        QObject beobachter;
+        for (const char *name : abbrechen) {
+            QToolButton *k = knopf(name);
+            ASSERT_NE(k, nullptr);
+            k->setEnabled(true);
+            QObject::connect(k, &QToolButton::clicked, &beobachter,
+                             [&gedrueckt, name] { gedrueckt << QString::fromLatin1(name); });
+        }
+        global.funktion = fall.funktion;
+        knopf("toolbutton124")->setEnabled(true);
+        knopf("toolbutton124")->click();
+        EXPECT_EQ(gedrueckt, fall.abgebrochen ? QStringList{QString::fromLatin1(fall.abgebrochen)} : QStringList{});
+        // The command ran after it: the first line is in front.
+        EXPECT_EQ(Zeichnungsbau::zeichnung(), (Zeichnung{z[1], z[0]}));
+    }
+}
+
 TEST_F(Werkzeugleistenbefehle, DoppeltePolygoneFragenImDialog)
 {
     Formskript formen({Formskript::ergebnis(QDialog::Rejected)});

@@ -23,6 +23,7 @@ Ebenenlisten keineebenenlisten;
 Stillisten keinestillisten;
 Eingabepanel keineingabepanel;
 Textleiste keinetextleiste;
+Symbolplatzierung keinesymbolplatzierung;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
 Druckerwahl keindrucker;
@@ -49,6 +50,7 @@ TMeldewege leerewege()
             .stillisten = &keinestillisten,
             .eingabepanel = &keineingabepanel,
             .textleiste = &keinetextleiste,
+            .symbolplatzierung = &keinesymbolplatzierung,
             .zeichnung = &keinezeichnung,
             .fragen = &keinerueckfragen,
             .drucker = &keindrucker,

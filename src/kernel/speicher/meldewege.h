@@ -207,6 +207,9 @@ public:
     virtual void funktionsabbruch() {}
     // Cancels the open rotate panel (before an undo step).
     virtual void drehungabbrechen() {}
+    // Cancels an open rotate, move, scale or mirror panel through its cancel
+    // button (the arrow panel's edit buttons run it before their command).
+    virtual void transformpanelabbrechen() {}
 };
 
 // Which information dialog the information pick opens.
@@ -332,6 +335,17 @@ public:
     // The text tool bar shows a picked text's font and height (in drawing
     // units), which become those of new texts.
     virtual void textschriftzeigen(const QString & /*schrift*/, double /*hoehe*/) {}
+};
+
+// The symbol catalogue's choice of how a symbol is placed, which the
+// clipboard's paste follows as the catalogue's own drop does.
+class Symbolplatzierung
+{
+public:
+    virtual ~Symbolplatzierung() = default;
+    // The insertion point the panel's buttons choose: 1 centre of the box
+    // (also by default), 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+    virtual int einfuegepunkt() { return 1; }
 };
 
 // The drawing surface and what is drawn over it.
@@ -583,6 +597,7 @@ struct TMeldewege
     Stillisten *stillisten;
     Eingabepanel *eingabepanel;
     Textleiste *textleiste;
+    Symbolplatzierung *symbolplatzierung;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
     Druckerwahl *drucker;

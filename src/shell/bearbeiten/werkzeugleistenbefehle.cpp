@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
@@ -17,16 +16,14 @@
 #include "kernel/speicher/befehlsrahmen.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
-#include "shell/ebenen/ansichtenmanager.h"
-#include "shell/ebenen/ebenenbefehle.h"
 #include "shell/bearbeiten/eigenschaftsbefehle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/werkzeugbilder.h"
-#include "shell/werkzeuge/werkzeugknoepfe.h"
 #include "platform/formlauf.h"
 #include "platform/standarddialoge.h"
 
@@ -56,7 +53,7 @@ void bearbeitungsknopfklick(const Bearbeitungsknopf &k)
         raumfenster().hilfethemazeigen(k.tag);
         return;
     }
-    transformpanelabbrechen();
+    meldewege().werkzeugstart->transformpanelabbrechen();
     k.befehl();
 }
 
@@ -93,23 +90,6 @@ void mausdruckanschliessen(const char *name, Qt::MouseButton knopf, void (*befeh
 {
     if (auto *element = raumfenster().komponente<QWidget>(QString::fromLatin1(name)))
         element->installEventFilter(new Mausdruck(element, knopf, befehl));
-}
-
-// The glyph of "Bildauschnitt beibehalten": a free frame when up, a frame
-// with a fixed view inside when down.
-QIcon ausschnittbild(bool unten)
-{
-    return werkzeugbild(unten ? "r3,3,18,18 Fr7,7,10,10" : "r3,3,18,18 l7,12,17,12 l12,7,12,17");
-}
-
-void ausschnittknoepfesetzen(bool unten)
-{
-    if (auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95")))
-        k->setIcon(ausschnittbild(unten));
-    if (TProjektmanager *m = projektmanager()) {
-        m->SpeedButton8->setChecked(unten);
-        m->SpeedButton8->setIcon(ausschnittbild(unten));
-    }
 }
 
 int undoposition(int8_t tiefe) { return tiefe >= 100 ? 1 : (tiefe <= 10 ? 3 : 2); }
@@ -168,12 +148,6 @@ void ToolButton24MouseDown() { befehlausfuehren("Fangen2"); }
 
 void ToolButton138MouseDown() { DXFDWGImport1Click(); }
 
-void SpeedButton95Click()
-{
-    const auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"));
-    ausschnittknoepfesetzen(k && k->isChecked());
-}
-
 void werkzeugleistenbefehleanlegen()
 {
     if (auto *leiste = raumfenster().komponente<QToolBar>(QStringLiteral("ToolBar_pfeil"))) {
@@ -223,19 +197,13 @@ void werkzeugleistenbefehleanlegen()
     }
     // The status panels answer a left click, the visibility buttons of the
     // layer bar a right click.
-    if (QLabel *massstab = massstabpanel())
+    if (QLabel *massstab = raumfenster().ansicht().massstabpanel())
         massstab->installEventFilter(new Mausdruck(massstab, Qt::LeftButton, &Panel1Click));
     mausdruckanschliessen("Panel24", Qt::LeftButton, &Panel24Click);
     for (const char *name : {"SpeedButton74", "SpeedButton75", "SpeedButton76"})
         mausdruckanschliessen(name, Qt::RightButton, &SpeedButton74MouseDown);
     for (const char *name : {"SpeedButton77", "SpeedButton78", "SpeedButton79"})
         mausdruckanschliessen(name, Qt::RightButton, &SpeedButton77MouseDown);
-    if (auto *behalten = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"))) {
-        ausschnittknoepfesetzen(behalten->isChecked());
-        // The view manager sets the button too; the glyphs follow either way.
-        QObject::connect(behalten, &QToolButton::toggled, behalten, &ausschnittknoepfesetzen);
-        QObject::connect(behalten, &QToolButton::clicked, behalten, [] { SpeedButton95Click(); });
-    }
 }
 
 namespace {

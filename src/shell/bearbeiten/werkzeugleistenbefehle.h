@@ -2,9 +2,8 @@
 // buttons of the arrow panel (order, delete, group, ungroup), the undo depth
 // slider of the main tool bar, "Heftrand immer links", the deletion of
 // identical objects and duplicate polygons, the scale and sheet status
-// panels, the right click on the layer bar's visibility buttons and
-// "Bildauschnitt beibehalten". Each is a short handler around an operation
-// of another unit.
+// panels and the right click on the layer bar's visibility buttons. Each is
+// a short handler around an operation of another unit.
 #pragma once
 
 // Creates the arrow panel's edit buttons and the undo depth slider and
@@ -38,6 +37,3 @@ void Panel24Click();
 // visible-layers / visible-sub-layers dialog.
 void SpeedButton74MouseDown();
 void SpeedButton77MouseDown();
-// "Bildauschnitt beibehalten": the glyph follows the down state, and the
-// view manager's button shows the same option.
-void SpeedButton95Click();

@@ -48,7 +48,6 @@
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/shellzustand.h"
-#include "shell/symbole/katalogablage.h"
 
 uint8_t zwischenablagefehler = 0;
 
@@ -222,7 +221,8 @@ void symbolplatzieren()
     if (global.cursorx == 0.0 || global.cursory == 0.0)
         symbolhinsetzen(2, global.blattx, global.blatty);
     else
-        symbolhinsetzen(einfuegepunkt(), global.cursorx * global.zoomfaktor, global.cursory * global.zoomfaktor);
+        symbolhinsetzen(meldewege().symbolplatzierung->einfuegepunkt(), global.cursorx * global.zoomfaktor,
+                        global.cursory * global.zoomfaktor);
 }
 
 void symbolvorbereiten()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "shell/ebenen/ansichtenmanager.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
+#include "shell/fenster/werkzeugbilder.h"
 
 namespace {
 
@@ -72,6 +74,23 @@ void nachbarblatt(int32_t blatt)
 {
     blattaktivierenClick(blatt);
     raumfenster().ansicht().blatteinpassen();
+}
+
+// The glyph of "Bildauschnitt beibehalten": a free frame when up, a frame
+// with a fixed view inside when down.
+QIcon ausschnittbild(bool unten)
+{
+    return werkzeugbild(unten ? "r3,3,18,18 Fr7,7,10,10" : "r3,3,18,18 l7,12,17,12 l12,7,12,17");
+}
+
+void ausschnittknoepfesetzen(bool unten)
+{
+    if (auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95")))
+        k->setIcon(ausschnittbild(unten));
+    if (TProjektmanager *m = projektmanager()) {
+        m->SpeedButton8->setChecked(unten);
+        m->SpeedButton8->setIcon(ausschnittbild(unten));
+    }
 }
 
 // The commands of these rows of the menu bar (shell/fenster/menues.cpp).
@@ -143,8 +162,18 @@ void blaetteranlegen()
     behalten->setText(QStringLiteral("\u25A3"));
     behalten->setCheckable(true);
     behalten->setGeometry(0, 0, 22, 22);
+    ausschnittknoepfesetzen(behalten->isChecked());
+    // The view manager sets the button too; the glyphs follow either way.
+    QObject::connect(behalten, &QToolButton::toggled, behalten, &ausschnittknoepfesetzen);
+    QObject::connect(behalten, &QToolButton::clicked, behalten, [] { SpeedButton95Click(); });
     QObject::connect(ansicht.ansichtencontrol, &QTabBar::currentChanged, ansicht.ansichtencontrol,
                      [](int reiter) { ansichtencontrolChange(reiter); });
+}
+
+void SpeedButton95Click()
+{
+    const auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"));
+    ausschnittknoepfesetzen(k && k->isChecked());
 }
 
 void blattbefehlesetzen(bool an)

@@ -283,9 +283,9 @@ void ebenenleisteanlegen()
 
 QLabel *massstabpanel()
 {
-    // Looked up inside the layer bar: dialogs have panels of that name too.
-    auto *leiste = raumfenster().komponente<QWidget>(QStringLiteral("Panel3"));
-    return leiste ? leiste->findChild<QLabel *>(QStringLiteral("Panel1")) : nullptr;
+    // The view finds it, as it shows it with the first drawing area.
+    const TZeichnungsansicht *ansicht = raumfenster().ansichtzeiger();
+    return ansicht ? ansicht->massstabpanel() : nullptr;
 }
 
 void ebenenlistefuellen()

@@ -25,8 +25,8 @@
 //     310 (druck), its display switches 320 (anzeige), layer modes, sheet
 //     menu and layer lists 330 (ebenen), settings store, style lists and
 //     style choosers 340 (stile), text bar 350 (text), macro slot 360
-//     (makro), the catalogue buttons' timer 370 (symbole), the canvas
-//     input's timers 400 (werkzeuge).
+//     (makro), the catalogue buttons' timer 370 and the registry's symbol
+//     placement slot 375 (symbole), the canvas input's timers 400 (werkzeuge).
 //   Raumphase::abmelden, from TFenster::abmelden before the window's own
 //     timers stop: the canvas input's timers 400 (werkzeuge), the catalogue
 //     buttons' timer 530 (symbole).

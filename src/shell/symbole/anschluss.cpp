@@ -1,11 +1,14 @@
 // The symbol room's part of the main window's tables, registered by name: its
-// steps in the making of the window (shell/fenster/raum.h).
+// steps in the making of the window (shell/fenster/raum.h), and its registry
+// slot.
 #include "shell/fenster/raum.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/raumfenster.h"
+#include "shell/symbole/katalogablage.h"
 #include "shell/symbole/symbolkatalog.h"
 
 namespace {
@@ -30,9 +33,19 @@ void katalogzeitgeberanhalten()
         t->stop();
 }
 
+// The registry's placement slot: the panel's insertion-point buttons.
+class Platzierungsseite : public Symbolplatzierung
+{
+public:
+    int einfuegepunkt() override { return ::einfuegepunkt(); }
+};
+
+Platzierungsseite platzierungsseite;
+
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 530, &symbolkataloganlegen},
     {Raumphase::anmelden, 370, &katalogzeitgeberstarten},
+    {Raumphase::anmelden, 375, [] { meldewege().symbolplatzierung = &platzierungsseite; }},
     {Raumphase::abmelden, 530, &katalogzeitgeberanhalten},
     // The catalogue is shown when it was shown at the last exit.
     {Raumphase::initialisierung, 100, &symbolkatalogwiederherstellen},

@@ -1,8 +1,8 @@
 // A catalogue entry dropped onto the canvas: the drag's data (the entry's
 // path under its own MIME type), whether the canvas takes a drag, and the
 // placing of the symbol or metafile at the snapped drop point by the
-// insertion point. The placing of a symbol just read is shared with the
-// clipboard's paste.
+// insertion point. The insertion point the panel's buttons choose is shared
+// with the clipboard's paste.
 #pragma once
 
 #include <QByteArray>
@@ -53,11 +53,8 @@ bool katalogeintrageinsetzen(const QString &pfad, bool metafile);
 // The metafile readers katalogmetafilelesen and metafilemillimeter are in
 // files/symboldatei.h.
 
-// Moves the selection so that its insertion point (1 centre of the box,
-// 2 top left, 3 top right, 4 bottom right, 5 bottom left) lies on (px, py)
-// in drawing units; then its box is redrawn, the frame drawn and the arrow
-// tool takes over.
-void symbolhinsetzen(int einfuegepunkt, double px, double py);
-// Insertion point of a pasted symbol (the buttons of the symbol panel):
-// 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+// Insertion point of a dropped or pasted symbol (the buttons of the symbol
+// panel): 1 centre, 2 top left, 3 top right, 4 bottom right, 5 bottom left.
+// The clipboard's paste asks it through meldewege().symbolplatzierung. The
+// placing itself (symbolhinsetzen) is in files/symboldatei.h.
 int einfuegepunkt();

@@ -32,6 +32,7 @@ public:
     void cursormodusbeenden() override { toolboxcursor(); }
     void funktionsabbruch() override { ::funktionsabbruch(); }
     void drehungabbrechen() override { ::drehungabbrechen(); }
+    void transformpanelabbrechen() override { ::transformpanelabbrechen(); }
 };
 
 Werkzeugstartdienste werkzeugstartdienste;
