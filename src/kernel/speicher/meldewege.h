@@ -9,6 +9,7 @@
 #include "platform/drucker.h"
 
 class Leinwand;
+class QWidget;
 
 #include <QRect>
 #include <QSize>
@@ -433,8 +434,9 @@ public:
     virtual int blattwaehlen(const QStringList & /*namen*/) { return 0; }
 };
 
-// The drawing's file as the store's fatal-error exit needs it: the plan
-// writer writes the emergency copy, the main window knows the file name.
+// The drawing's file, which the file commands keep: the emergency copy of the
+// store's fatal-error exit, the file's names, and the saves the other rooms
+// of the main window start.
 class Plandateidienste
 {
 public:
@@ -445,6 +447,19 @@ public:
     // The current drawing's file name (the name the save dialog holds);
     // empty: the drawing was never saved.
     virtual QString plandateinamelesen() { return {}; }
+    // Writes a copy of the drawing in the program's own format under the
+    // given name: the drawing's file name, caption, "Zeichnung &speichern",
+    // the open dialog's name and filter and the modified flag stay as they
+    // were. False when nothing was written (the writer reports why).
+    virtual bool kopiespeichern(const QString & /*dateiname*/) { return false; }
+    // Before the drawing is replaced: asks whether to save it while it is
+    // modified and saves it on "Ja" (eltern: the parent of the dialogs).
+    // False when the user cancelled or the save failed, so the caller keeps
+    // the drawing; without the file commands nothing is asked (true).
+    virtual bool speichernfragen(QWidget * /*eltern*/) { return true; }
+    // The automatic save, at a tool start and after an input step of a tool;
+    // it acts only when it is due (nothing by default).
+    virtual void autosave() {}
 };
 
 // The settings file, which lies above the units that change its values.

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "files/plandatei.h"
 #include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
@@ -271,18 +270,6 @@ bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
 int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
 {
     return cadblattfragen(namen);
-}
-
-// The emergency copy goes through the plan writer, next to the current
-// drawing's file.
-void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
-{
-    plannotsicherungschreiben(dateiname);
-}
-
-QString Fensteroberflaeche::plandateinamelesen()
-{
-    return plandatei.speicherdateiname;
 }
 
 void Fensteroberflaeche::neustarten()

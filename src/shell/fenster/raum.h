@@ -16,7 +16,8 @@
 //             symbol catalogue 530 (symbole);
 //     600–699 after all controls: file buttons 600 (dateien).
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
-//     own registry slots: file commands 100, their state 110 (dateien), tool
+//     own registry slots: file commands 100, their state 110, the
+//     registry's drawing file slot 120 (dateien), tool
 //     families 200 (werkzeuge), text tools 205 (text),
 //     the registry's tool slot 220 and tool buttons 230 (werkzeuge), the
 //     registry's object information slot 300 (objektinfo), its printer slot
