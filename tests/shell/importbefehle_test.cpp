@@ -452,6 +452,37 @@ TEST_F(Importbefehle, BatchConverterStopsWhenTheSaveQuestionIsCancelled)
     EXPECT_EQ(speicher.geaendert, 1);
 }
 
+// "Zeravin-Zeichnungen..." adds a drawing file to the current drawing: its
+// objects join those there, the drawing keeps its own file name and counts
+// as modified, the insert mode ends and the arrow tool is active.
+TEST_F(Importbefehle, AnOwnDrawingIsAddedToTheCurrentOne)
+{
+    leerezeichnungzeigen();
+    undoschrittanlegen();
+    Zeichnungsbau::linie({10, 10}, {50, 10});
+    Zeichnungsbau::linie({10, 20}, {50, 20});
+    plandatei.speicherdateiname = pfad(QStringLiteral("teil.ZEZ"));
+    ASSERT_TRUE(pladateischreiben());
+    neuezeichnunganlegen();
+    undoschrittanlegen();
+    Zeichnungsbau::linie({0, 0}, {0, 80});
+    plandatei.speicherdateiname = pfad(QStringLiteral("haupt.ZEZ"));
+    speicher.geaendert = 0;
+    global.funktion = 1;
+    Meldungsskript meldungen;
+    Dateiwahlskript dateien({{pfad(QStringLiteral("teil.ZEZ"))}});
+    ausloesen("ZeravinZeichnungen1");
+    ASSERT_EQ(dateien.anfragen().size(), 1u);
+    EXPECT_EQ(dateien.anfragen()[0].titel, QStringLiteral("Zeichnung importieren"));
+    EXPECT_EQ(dateien.anfragen()[0].filter, QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    EXPECT_EQ(art(1).size(), 3u);
+    EXPECT_EQ(plandatei.speicherdateiname, pfad(QStringLiteral("haupt.ZEZ")));
+    EXPECT_EQ(plandatei.einfuegemodus, 0);
+    EXPECT_EQ(speicher.geaendert, 1);
+    EXPECT_EQ(global.funktion, 100);
+}
+
 TEST_F(Importbefehle, BatchConverterStaysOffWithoutFolders)
 {
     leerezeichnungzeigen();

@@ -22,7 +22,6 @@ const Menuebefehle menuebefehle = {
     {"DXFDWG1", &DXFDWG1Click},
     {"SVG1", &SVG1Click},
     {"Scannen1", &Scannen1Click},
-    {"ZeravinZeichnungen1", &ZeravinZeichnungen1Click},
     {"DXF2", &DXF2Click},
     {"WMF3", &WMF3Click},
     {"DWG1", &DWG1Click},

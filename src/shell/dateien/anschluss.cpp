@@ -50,6 +50,7 @@ const Menuebefehle menuebefehle = {
     {"Datei61", &DateiClick<5>},
     {"Speichern1", &Speichern1Click},
     {"Info1", &Info1Click},
+    {"ZeravinZeichnungen1", &ZeravinZeichnungen1Click},
 };
 
 // The forms of the start that live here (shell/fenster/formen.h).
