@@ -447,6 +447,10 @@ public:
     // The current drawing's file name (the name the save dialog holds);
     // empty: the drawing was never saved.
     virtual QString plandateinamelesen() { return {}; }
+    // The file the drawing was opened from or saved to last (the open
+    // dialog's name), which the drawing information shows; empty for a new
+    // drawing.
+    virtual QString oeffnendateinamelesen() { return {}; }
     // Writes a copy of the drawing in the program's own format under the
     // given name: the drawing's file name, caption, "Zeichnung &speichern",
     // the open dialog's name and filter and the modified flag stay as they

@@ -27,6 +27,7 @@ public:
     // drawing's file.
     void notsicherungschreiben(const QString &dateiname) override { plannotsicherungschreiben(dateiname); }
     QString plandateinamelesen() override { return plandatei.speicherdateiname; }
+    QString oeffnendateinamelesen() override { return dateizustand.oeffnendateiname; }
     bool kopiespeichern(const QString &dateiname) override { return ::kopiespeichern(dateiname); }
     bool speichernfragen(QWidget *eltern) override { return speicherfrage(eltern) != Speicherantwort::Abbrechen; }
     void autosave() override { ::autosave(raumfenster().hauptfenster()); }
