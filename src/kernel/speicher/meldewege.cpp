@@ -25,6 +25,7 @@ Eingabepanel keineingabepanel;
 Textleiste keinetextleiste;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
+Importfragen keineimportfragen;
 Druckerwahl keindrucker;
 Plandateidienste keineplandatei;
 Einstellungsspeicher keineeinstellungen;
@@ -51,6 +52,7 @@ TMeldewege leerewege()
             .textleiste = &keinetextleiste,
             .zeichnung = &keinezeichnung,
             .fragen = &keinerueckfragen,
+            .importfragen = &keineimportfragen,
             .drucker = &keindrucker,
             .plandatei = &keineplandatei,
             .einstellungen = &keineeinstellungen,

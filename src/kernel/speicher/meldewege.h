@@ -428,6 +428,14 @@ public:
     // (an expression evaluated, held within the bounds) for "OK", false for
     // "Abbrechen", as by default.
     virtual bool werteabfragen(const Werteabfrage & /*frage*/, double & /*wert*/) { return false; }
+};
+
+// The questions the import of a foreign drawing asks the user, which the
+// import commands answer with their own forms.
+class Importfragen
+{
+public:
+    virtual ~Importfragen() = default;
     // The sheet question of a CAD import whose drawing has more than one
     // sheet: the index of the chosen name (the first by default; a value out
     // of range takes the first too).
@@ -599,6 +607,7 @@ struct TMeldewege
     Textleiste *textleiste;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
+    Importfragen *importfragen;
     Druckerwahl *drucker;
     Plandateidienste *plandatei;
     Einstellungsspeicher *einstellungen;

@@ -27,7 +27,6 @@
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/austausch/importbefehle.h"
 #include "shell/fenster/konstrdienste.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
@@ -265,11 +264,6 @@ void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, cons
 bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
 {
     return abstandabfragen(fenster_, frage, wert);
-}
-
-int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
-{
-    return cadblattfragen(namen);
 }
 
 void Fensteroberflaeche::neustarten()

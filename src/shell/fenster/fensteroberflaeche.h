@@ -61,7 +61,6 @@ public:
     int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
     bool werteabfragen(const Werteabfrage &frage, double &wert) override;
-    int blattwaehlen(const QStringList &namen) override;
 
     // Fensterbefehle
     void hauptfensterschliessen() override;

@@ -21,7 +21,8 @@
 //     families 200 (werkzeuge), text tools 205 (text),
 //     the registry's tool slot 220 and tool buttons 230 (werkzeuge), the
 //     registry's object information slot 300 (objektinfo), its printer slot
-//     310 (druck), its display switches 320 (anzeige), layer modes, sheet
+//     310 (druck), its import questions 315 (austausch), its display
+//     switches 320 (anzeige), layer modes, sheet
 //     menu and layer lists 330 (ebenen), settings store, style lists and
 //     style choosers 340 (stile), text bar 350 (text), macro slot 360
 //     (makro), the catalogue buttons' timer 370 (symbole), the canvas
