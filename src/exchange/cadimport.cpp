@@ -1093,7 +1093,7 @@ Cadergebnis cadmodellimportieren(std::unique_ptr<CadZeichnung> zeichnung, const 
             namen.push_back(l.name);
         // The user chooses the sheet; the batch converter asks nothing and
         // takes the first.
-        layout = cadimport.stapelkonvertierung ? 0 : meldewege().fragen->blattwaehlen(namen);
+        layout = cadimport.stapelkonvertierung ? 0 : meldewege().importfragen->blattwaehlen(namen);
         if (layout < 0 || size_t(layout) >= z.layouts.size())
             layout = 0;
     }

@@ -40,6 +40,7 @@ void wegeanwenden(Meldeweg weg, F &&f)
     case Meldeweg::textleiste: f(&TMeldewege::textleiste); break;
     case Meldeweg::zeichnung: f(&TMeldewege::zeichnung); break;
     case Meldeweg::fragen: f(&TMeldewege::fragen); break;
+    case Meldeweg::importfragen: f(&TMeldewege::importfragen); break;
     case Meldeweg::drucker: f(&TMeldewege::drucker); break;
     case Meldeweg::plandatei: f(&TMeldewege::plandatei); break;
     case Meldeweg::einstellungen: f(&TMeldewege::einstellungen); break;
@@ -53,7 +54,7 @@ constexpr Meldeweg allewege[] = {Meldeweg::fortschritt,     Meldeweg::undo,     
                                  Meldeweg::werkzeugknoepfe, Meldeweg::fenster,       Meldeweg::werkzeugstart,
                                  Meldeweg::objektinfo,      Meldeweg::ebenenlisten,  Meldeweg::stillisten,
                                  Meldeweg::eingabepanel,    Meldeweg::textleiste,    Meldeweg::zeichnung,
-                                 Meldeweg::fragen,
+                                 Meldeweg::fragen,          Meldeweg::importfragen,
                                  Meldeweg::drucker,         Meldeweg::plandatei,     Meldeweg::einstellungen,
                                  Meldeweg::freihand,        Meldeweg::makro};
 
@@ -325,6 +326,9 @@ bool Meldeprotokoll::werteabfragen(const Werteabfrage &frage, double &wert)
         wert = *werteantwort;
     return werteantwort.has_value();
 }
+
+// --- Importfragen -----------------------------------------------------------------
+
 int Meldeprotokoll::blattwaehlen(const QStringList &namen)
 {
     melden("blattwaehlen", namen);

@@ -31,7 +31,7 @@ struct Aufruf
 // The slots of the registry, for putting the protocol into some of them.
 enum class Meldeweg {
     fortschritt, undo, auswahl, ebenenmodus, blattmenue, ansichtsknoepfe, werkzeugknoepfe, fenster, werkzeugstart,
-    objektinfo, ebenenlisten, stillisten, eingabepanel, textleiste, zeichnung, fragen, drucker, plandatei,
+    objektinfo, ebenenlisten, stillisten, eingabepanel, textleiste, zeichnung, fragen, importfragen, drucker, plandatei,
     einstellungen, freihand, makro
 };
 
@@ -51,6 +51,7 @@ class Meldeprotokoll : public Fortschrittsanzeige,
                        public Textleiste,
                        public Zeichnungsanzeige,
                        public Rueckfragen,
+                       public Importfragen,
                        public Druckerwahl,
                        public Plandateidienste,
                        public Einstellungsspeicher,
@@ -206,6 +207,8 @@ public:
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
     // Arguments: caption, label, unit, minimum, maximum, proposal.
     bool werteabfragen(const Werteabfrage &frage, double &wert) override;
+
+    // Importfragen
     // Arguments: the sheet names.
     int blattwaehlen(const QStringList &namen) override;
 

@@ -32,6 +32,7 @@
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "shell/austausch/bildausgabe.h"
+#include "shell/dateien/dateizustand.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
 #include "startumgebung.h"
@@ -364,6 +365,12 @@ TEST_F(Bildausgabe, ExportAlsVektorbildUndPlan)
     global.blatthoehe = 120;
     plandatei.speicherdateiname = pfad("eigen.zez");
     speicher.geaendert = 1;
+    // The drawing's own file state, which an exported copy leaves alone.
+    dateizustand.fenstertitel = QStringLiteral("Zeravin - eigen.zez");
+    dateizustand.oeffnendateiname = pfad("eigen.zez");
+    dateizustand.sichern1 = 0;
+    dateizustand.oeffnenfilterindex = 2;
+    dateizustand.speicherfilterindex = 1;
 
     struct Fall
     {
@@ -382,6 +389,10 @@ TEST_F(Bildausgabe, ExportAlsVektorbildUndPlan)
         EXPECT_EQ(plandatei.speicherdateiname, pfad("eigen.zez"));
         EXPECT_EQ(speicher.geaendert, 1);
         EXPECT_EQ(speicher.beschaeftigt, 0);
+        EXPECT_EQ(dateizustand.fenstertitel, QStringLiteral("Zeravin - eigen.zez"));
+        EXPECT_EQ(dateizustand.oeffnendateiname, pfad("eigen.zez"));
+        EXPECT_EQ(dateizustand.sichern1, 0);
+        EXPECT_EQ(dateizustand.oeffnenfilterindex, 2);
     }
 
     // The sheet's picture: its size in millimetres, the lines drawn in it.

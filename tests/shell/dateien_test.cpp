@@ -22,7 +22,6 @@
 #include "platform/uhr.h"
 #include "platform/zustandsanmeldung.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
@@ -532,28 +531,8 @@ struct Blatteintraege : Blattmenue
     }
 };
 
-TEST_F(Dateibefehle, EbenenlistenUndBlattruecksetzung)
+TEST_F(Dateibefehle, BlattruecksetzungLeertDasBlattmenue)
 {
-    global.planteilnamen[2] = QStringLiteral("Zwei");
-    global.planteilnamen[3] = QStringLiteral("Drei");
-    global.aktiverplanteil = 2;
-    global.aktivefolie = 1;
-    global.folienamen[folienindex(2, 1)] = QStringLiteral("U1");
-    const Ebenenliste ebenen = ebenenlistebilden();
-    EXPECT_EQ(ebenen.eintraege, (QStringList{"Ebene 1", "Zwei", "Drei"}));
-    EXPECT_EQ(ebenen.auswahl, 1);
-    EXPECT_EQ(dateizustand.massstabtext, QStringLiteral("M 1:100"));
-    EXPECT_EQ(projektdatentabelle.zelle(29, 1), QStringLiteral("Zwei"));
-    EXPECT_EQ(projektdatentabelle.zelle(47, 1), QStringLiteral("2"));
-    global.planteilmassstab[2] = 2.5;
-    ebenenlistebilden();
-    EXPECT_EQ(dateizustand.massstabtext, QStringLiteral("M 1:2,5"));
-
-    EXPECT_EQ(unterebenenlistebilden().eintraege, QStringList{"U1"});
-    EXPECT_FALSE(unterebenensteuerungsichtbar());
-    global.folienamen[folienindex(2, 2)] = QStringLiteral("U2");
-    EXPECT_TRUE(unterebenensteuerungsichtbar());
-
     Blatteintraege menue;
     meldewege().blattmenue = &menue;
     global.blattbreite = 420;

@@ -47,6 +47,9 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/ebenen/ebenenbefehle.h"
+#include "shell/ebenen/ebenenlisten.h"
+#include "shell/dateien/dateizustand.h"
+#include "kernel/speicher/projektdatentabelle.h"
 #include "shell/fenster/fenster.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -171,6 +174,50 @@ protected:
         };
     }
 };
+
+// The lists of the layer bar: the names in order with the active one
+// chosen, the active layer's scale (its own, else the drawing's) on the scale
+// panel, the sub-layer controls while the layer has a second sub-layer, and
+// the rows of the drawing information, the file name among them as the file
+// commands give it.
+TEST_F(Ebenenbefehle, ListenMassstabUndZeichnungsinformation)
+{
+    global.massstab = 100.0;
+    global.planteilmassstab[2] = 2.5;
+    dateizustand.oeffnendateiname = QStringLiteral("/plaene/Haus.ZEZ");
+    QLabel *massstab = fenster->findChild<QWidget *>(QStringLiteral("Panel3"))->findChild<QLabel *>(QStringLiteral("Panel1"));
+    ASSERT_NE(massstab, nullptr);
+    struct Fall
+    {
+        uint8_t ebene;
+        const char *massstab, *name;
+        QStringList unterebenen;
+        bool unterebenensteuerung;
+    };
+    const Fall faelle[] = {
+        {1, "M 1:100", "EG", {"Wände", "Möbel"}, true},
+        {2, "M 1:2,5", "OG", {"Wände", "Dach"}, true},
+        {3, "M 1:100", "Elektro", {"Leitungen"}, false},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        global.aktiverplanteil = fall.ebene;
+        global.aktivefolie = 1;
+        const Ebenenliste ebenen = ebenenlistebilden();
+        EXPECT_EQ(ebenen.eintraege, (QStringList{"EG", "OG", "Elektro"}));
+        EXPECT_EQ(ebenen.auswahl, fall.ebene - 1);
+        EXPECT_EQ(ebenen.massstabtext, QString::fromLatin1(fall.massstab));
+        EXPECT_EQ(projektdatentabelle.zelle(28, 1), QStringLiteral("Haus.ZEZ"));
+        EXPECT_EQ(projektdatentabelle.zelle(29, 1), QString::fromUtf8(fall.name));
+        EXPECT_EQ(projektdatentabelle.zelle(30, 1), QString::fromLatin1(fall.massstab));
+        EXPECT_EQ(projektdatentabelle.zelle(47, 1), QString::number(fall.ebene));
+        EXPECT_EQ(unterebenenlistebilden().eintraege, fall.unterebenen);
+        EXPECT_EQ(unterebenensteuerungsichtbar(), fall.unterebenensteuerung);
+        listenfuellen();
+        EXPECT_EQ(massstab->text(), QString::fromLatin1(fall.massstab));
+        EXPECT_EQ(ebenenbox()->currentText(), QString::fromUtf8(fall.name));
+    }
+}
 
 TEST_F(Ebenenbefehle, AuswahllistenAktivierenUndLinienLandenDort)
 {

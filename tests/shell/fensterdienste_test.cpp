@@ -294,7 +294,7 @@ TEST_F(Fensterdienste, BlattfrageDesCadimports)
         }
         return int(QDialog::Accepted);
     }};
-    EXPECT_EQ(meldewege().fragen->blattwaehlen(namen), 2);
+    EXPECT_EQ(meldewege().importfragen->blattwaehlen(namen), 2);
     EXPECT_EQ(skript.formen(), QStringList{QStringLiteral("DWG2007Dialog")});
 }
 

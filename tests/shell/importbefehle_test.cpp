@@ -20,11 +20,13 @@
 #include "files/einstellungsdatei.h"
 #include "files/pfadeinstellungen.h"
 #include "gemeinsam/bildbau.h"
+#include "gemeinsam/zeichnungsbau.h"
 #include "shell/fenster/fensteroberflaeche.h"
 #include "exchange/importanpassen.h"
 #include "files/plandatei.h"
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/objektdaten.h"
+#include "kernel/speicher/undo.h"
 #include "platform/bildvorschau.h"
 #include "platform/dateiwahl.h"
 #include "platform/metafileschreiber.h"
@@ -417,6 +419,68 @@ TEST_F(Importbefehle, BatchConverterWritesEachTargetAloneAndListsTheDamagedFile)
         const tliniendaten *l = recordansehen<tliniendaten>(art(1)[0]);
         EXPECT_NEAR(l->x2 - l->x1, 10.0 * k, 1e-9) << k;
     }
+}
+
+// "Abbrechen" at the save question before the batch: nothing is converted
+// and the modified drawing stays as it is.
+TEST_F(Importbefehle, BatchConverterStopsWhenTheSaveQuestionIsCancelled)
+{
+    leerezeichnungzeigen();
+    QDir(ordner.path()).mkdir(QStringLiteral("quelle"));
+    QDir(ordner.path()).mkdir(QStringLiteral("ziel"));
+    const QString quelle = pfad(QStringLiteral("quelle")), ziel = pfad(QStringLiteral("ziel"));
+    QFile f(quelle + QStringLiteral("/plan.dvg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dvgdatei(true));
+    f.close();
+    dateikonverterzustand.quellverzeichnis = quelle;
+    dateikonverterzustand.zielverzeichnis = ziel;
+    undoschrittanlegen();
+    Zeichnungsbau::linie({10, 10}, {50, 10});
+    speicher.geaendert = 1;
+    const int vorher = lebende();
+    Meldungsskript meldungen({KnopfAbbrechen});
+    Formskript formen({[&](QDialog &form) {
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        return int(QDialog::Accepted);
+    }});
+    ausloesen("Zeichnungenkonvertieren1");
+    ASSERT_EQ(meldungen.meldungen().size(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].text, QStringLiteral("Wollen Sie die aktuelle Zeichnung jetzt speichern?"));
+    EXPECT_FALSE(QFile::exists(ziel + QStringLiteral("/plan.ZEZ")));
+    EXPECT_EQ(lebende(), vorher);
+    EXPECT_EQ(speicher.geaendert, 1);
+}
+
+// "Zeravin-Zeichnungen..." adds a drawing file to the current drawing: its
+// objects join those there, the drawing keeps its own file name and counts
+// as modified, the insert mode ends and the arrow tool is active.
+TEST_F(Importbefehle, AnOwnDrawingIsAddedToTheCurrentOne)
+{
+    leerezeichnungzeigen();
+    undoschrittanlegen();
+    Zeichnungsbau::linie({10, 10}, {50, 10});
+    Zeichnungsbau::linie({10, 20}, {50, 20});
+    plandatei.speicherdateiname = pfad(QStringLiteral("teil.ZEZ"));
+    ASSERT_TRUE(pladateischreiben());
+    neuezeichnunganlegen();
+    undoschrittanlegen();
+    Zeichnungsbau::linie({0, 0}, {0, 80});
+    plandatei.speicherdateiname = pfad(QStringLiteral("haupt.ZEZ"));
+    speicher.geaendert = 0;
+    global.funktion = 1;
+    Meldungsskript meldungen;
+    Dateiwahlskript dateien({{pfad(QStringLiteral("teil.ZEZ"))}});
+    ausloesen("ZeravinZeichnungen1");
+    ASSERT_EQ(dateien.anfragen().size(), 1u);
+    EXPECT_EQ(dateien.anfragen()[0].titel, QStringLiteral("Zeichnung importieren"));
+    EXPECT_EQ(dateien.anfragen()[0].filter, QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
+    EXPECT_TRUE(meldungen.meldungen().empty());
+    EXPECT_EQ(art(1).size(), 3u);
+    EXPECT_EQ(plandatei.speicherdateiname, pfad(QStringLiteral("haupt.ZEZ")));
+    EXPECT_EQ(plandatei.einfuegemodus, 0);
+    EXPECT_EQ(speicher.geaendert, 1);
+    EXPECT_EQ(global.funktion, 100);
 }
 
 TEST_F(Importbefehle, BatchConverterStaysOffWithoutFolders)

@@ -19,7 +19,7 @@ TEST(Raumschritte, JederRangDerListeEinmal)
     };
     const Fall faelle[] = {
         {Raumphase::anlegen, {100, 102, 104, 110, 200, 210, 300, 310, 320, 330, 400, 410, 500, 510, 520, 530, 600}},
-        {Raumphase::anmelden, {100, 110, 200, 205, 220, 230, 300, 310, 320, 330, 340, 350, 360, 370, 375, 400}},
+        {Raumphase::anmelden, {100, 110, 120, 200, 205, 220, 230, 300, 310, 315, 320, 330, 340, 350, 360, 370, 375, 400}},
         {Raumphase::abmelden, {400, 530}},
         {Raumphase::werkzeugoptionen, {100, 110, 120}},
         {Raumphase::bemassungsleiste, {100}},

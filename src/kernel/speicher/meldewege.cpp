@@ -26,6 +26,7 @@ Textleiste keinetextleiste;
 Symbolplatzierung keinesymbolplatzierung;
 Zeichnungsanzeige keinezeichnung;
 Rueckfragen keinerueckfragen;
+Importfragen keineimportfragen;
 Druckerwahl keindrucker;
 Plandateidienste keineplandatei;
 Einstellungsspeicher keineeinstellungen;
@@ -53,6 +54,7 @@ TMeldewege leerewege()
             .symbolplatzierung = &keinesymbolplatzierung,
             .zeichnung = &keinezeichnung,
             .fragen = &keinerueckfragen,
+            .importfragen = &keineimportfragen,
             .drucker = &keindrucker,
             .plandatei = &keineplandatei,
             .einstellungen = &keineeinstellungen,

@@ -9,6 +9,7 @@
 #include "platform/drucker.h"
 
 class Leinwand;
+class QWidget;
 
 #include <QRect>
 #include <QSize>
@@ -446,14 +447,23 @@ public:
     // (an expression evaluated, held within the bounds) for "OK", false for
     // "Abbrechen", as by default.
     virtual bool werteabfragen(const Werteabfrage & /*frage*/, double & /*wert*/) { return false; }
+};
+
+// The questions the import of a foreign drawing asks the user, which the
+// import commands answer with their own forms.
+class Importfragen
+{
+public:
+    virtual ~Importfragen() = default;
     // The sheet question of a CAD import whose drawing has more than one
     // sheet: the index of the chosen name (the first by default; a value out
     // of range takes the first too).
     virtual int blattwaehlen(const QStringList & /*namen*/) { return 0; }
 };
 
-// The drawing's file as the store's fatal-error exit needs it: the plan
-// writer writes the emergency copy, the main window knows the file name.
+// The drawing's file, which the file commands keep: the emergency copy of the
+// store's fatal-error exit, the file's names, and the saves the other rooms
+// of the main window start.
 class Plandateidienste
 {
 public:
@@ -464,6 +474,23 @@ public:
     // The current drawing's file name (the name the save dialog holds);
     // empty: the drawing was never saved.
     virtual QString plandateinamelesen() { return {}; }
+    // The file the drawing was opened from or saved to last (the open
+    // dialog's name), which the drawing information shows; empty for a new
+    // drawing.
+    virtual QString oeffnendateinamelesen() { return {}; }
+    // Writes a copy of the drawing in the program's own format under the
+    // given name: the drawing's file name, caption, "Zeichnung &speichern",
+    // the open dialog's name and filter and the modified flag stay as they
+    // were. False when nothing was written (the writer reports why).
+    virtual bool kopiespeichern(const QString & /*dateiname*/) { return false; }
+    // Before the drawing is replaced: asks whether to save it while it is
+    // modified and saves it on "Ja" (eltern: the parent of the dialogs).
+    // False when the user cancelled or the save failed, so the caller keeps
+    // the drawing; without the file commands nothing is asked (true).
+    virtual bool speichernfragen(QWidget * /*eltern*/) { return true; }
+    // The automatic save, at a tool start and after an input step of a tool;
+    // it acts only when it is due (nothing by default).
+    virtual void autosave() {}
 };
 
 // The settings file, which lies above the units that change its values.
@@ -600,6 +627,7 @@ struct TMeldewege
     Symbolplatzierung *symbolplatzierung;
     Zeichnungsanzeige *zeichnung;
     Rueckfragen *fragen;
+    Importfragen *importfragen;
     Druckerwahl *drucker;
     Plandateidienste *plandatei;
     Einstellungsspeicher *einstellungen;

@@ -10,6 +10,7 @@
 #include "shell/austausch/exportbefehle.h"
 #include "shell/austausch/importbefehle.h"
 #include "shell/austausch/bildausgabe.h"
+#include "kernel/speicher/meldewege.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
@@ -22,7 +23,6 @@ const Menuebefehle menuebefehle = {
     {"DXFDWG1", &DXFDWG1Click},
     {"SVG1", &SVG1Click},
     {"Scannen1", &Scannen1Click},
-    {"ZeravinZeichnungen1", &ZeravinZeichnungen1Click},
     {"DXF2", &DXF2Click},
     {"WMF3", &WMF3Click},
     {"DWG1", &DWG1Click},
@@ -49,8 +49,19 @@ const Startformanmeldung startformen[] = {
 const Bedarfsformanmeldung bedarfsform("dateikonverter", &bedarfsformerzeugen<TDateikonverter>);
 const Bedarfsformanmeldung bilddialog("bilddialog", &bedarfsformerzeugen<TBilddialog>);
 
+// The sheet question of a CAD import is this room's form (the registry's
+// importfragen slot).
+class Importfrageseite : public Importfragen
+{
+public:
+    int blattwaehlen(const QStringList &namen) override { return cadblattfragen(namen); }
+};
+
+Importfrageseite importfrageseite;
+
 const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 500, &importablageanschliessen},
+    {Raumphase::anmelden, 315, [] { meldewege().importfragen = &importfrageseite; }},
 };
 
 } // namespace

@@ -12,7 +12,6 @@
 
 #include "exchange/exportbruecke.h"
 #include "exchange/mbaschreiben.h"
-#include "files/plandatei.h"
 #include "input/eingabezustand.h"
 #include "kernel/auswahl/darstellbarkeit.h"
 #include "kernel/konstruktion/kurvenpunkte.h"
@@ -30,8 +29,6 @@
 #include "platform/zustandsanmeldung.h"
 #include "platform/dateiersetzen.h"
 #include "render/bildaufbau.h"
-#include "shell/dateien/dateizustand.h"
-#include "shell/dateien/speichern.h"
 #include "shell/fenster/raumfenster.h"
 #include "exchange/bereichsvg.h"
 
@@ -377,20 +374,9 @@ void exportschreiben(int filterindex, const QString &titel)
         meldewege().fortschritt->wartecursor(false);
         bilddateischreiben(name, svg);
     } else {
-        // An exported copy is not the drawing's own file: title, name,
-        // "Zeichnung &speichern" and the modified flag stay as they were, so
-        // that closing still asks to save unsaved work. (The plan writer
-        // reports a failure itself.)
-        const TDateizustand vorher = dateizustand;
-        {
-            const Leihgabe eigenername(plandatei.speicherdateiname, name);
-            const Leihgabe geaendert(speicher.geaendert);
-            zeichnungspeichern();
-        }
-        dateizustand.fenstertitel = vorher.fenstertitel;
-        dateizustand.oeffnendateiname = vorher.oeffnendateiname;
-        dateizustand.sichern1 = vorher.sichern1;
-        dateizustand.oeffnenfilterindex = vorher.oeffnenfilterindex;
+        // An exported copy is not the drawing's own file: closing still asks
+        // to save unsaved work. (The plan writer reports a failure itself.)
+        meldewege().plandatei->kopiespeichern(name);
         meldewege().fortschritt->wartecursor(false);
     }
 }

@@ -31,7 +31,6 @@
 #include "platform/standarddialoge.h"
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/zustandsanmeldung.h"
-#include "shell/dateien/dateizustand.h"
 #include "shell/fenster/raumfenster.h"
 
 TDateikonverterzustand dateikonverterzustand;
@@ -226,7 +225,7 @@ void TDateikonverter::konvertercheck()
 void TDateikonverter::Button1Click()
 {
     // The batch replaces the drawing: it may be saved first.
-    if (speicherfrage(this) == Speicherantwort::Abbrechen)
+    if (!meldewege().plandatei->speichernfragen(this))
         return;
     const int art = std::max(0, RadioGroup1->itemindex());
     const bool symbol = art >= 4;

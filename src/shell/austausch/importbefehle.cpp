@@ -31,7 +31,6 @@
 #include "kernel/speicher/bildobjekte.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
-#include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "kernel/speicher/objektkopien.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -43,10 +42,7 @@
 #include "platform/meldung.h"
 #include "platform/runden.h"
 #include "platform/scanner.h"
-#include "platform/uhr.h"
 #include "render/metafilespieler.h"
-#include "shell/dateien/dateizustand.h"
-#include "shell/dateien/oeffnen.h"
 #include "input/eingabezustand.h"
 #include "platform/steuerelemente/ablagefilter.h"
 #include "shell/ansicht/zeichnungsansicht.h"
@@ -461,23 +457,6 @@ void grafikdateiimportieren(const QString &dateiname)
                           Meldungsart::Fehler);
         }
     }
-}
-
-void ZeravinZeichnungen1Click()
-{
-    if (speicher.dateioperation)
-        return;
-    plandatei.einfuegemodus = 1;
-    speicher.auswahlvorhanden = 0;
-    global.rahmensichtbar = 0;
-    zeichnungoeffnendialog(raumfenster().hauptfenster(), QStringLiteral("Zeichnung importieren"),
-                           QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
-    datenstrukturpruefen();
-    dateizustand.letztepruefung = laufzeitms();
-    meldewege().werkzeugstart->pfeilaktiv();
-    plandatei.einfuegemodus = 0;
-    raumfenster().befehlsstandauffrischen();
-    speicher.geaendert = 1;
 }
 
 void Scannen1Click()

@@ -1,7 +1,7 @@
 // The import commands of the File menu's "Importieren": CAD drawings (DXF,
 // plot files, SVG, CGM) as drawing objects with the adjustment dialog,
-// pictures and PDF pages as placed images, own drawings added to the
-// current one, and scanned pictures.
+// pictures and PDF pages as placed images, and scanned pictures. (Own
+// drawings added to the current one are a file command, dateibefehle.h.)
 #pragma once
 
 #include <QByteArray>
@@ -22,9 +22,6 @@ void SVG1Click();
 void DXFDWGalsBild1Click();
 // "&Grafiken..." (Bitmap2Click): a picture or a PDF page as an image object.
 void Bitmap2Click();
-// "Zeravin-Zeichnungen..." (ZeravinZeichnungen1Click): a drawing file added
-// to the current drawing.
-void ZeravinZeichnungen1Click();
 // "&TWAIN..." (Scannen1Click): a scanned picture as an image object.
 void Scannen1Click();
 

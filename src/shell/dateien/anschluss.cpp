@@ -4,6 +4,8 @@
 // shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
+#include "files/plandatei.h"
+#include "kernel/speicher/meldewege.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
@@ -12,8 +14,26 @@
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
+#include "shell/fenster/raumfenster.h"
 
 namespace {
+
+// The drawing's file as the store and the other rooms see it (the registry's
+// plandatei slot).
+class Plandateiseite : public Plandateidienste
+{
+public:
+    // The emergency copy goes through the plan writer, next to the current
+    // drawing's file.
+    void notsicherungschreiben(const QString &dateiname) override { plannotsicherungschreiben(dateiname); }
+    QString plandateinamelesen() override { return plandatei.speicherdateiname; }
+    QString oeffnendateinamelesen() override { return dateizustand.oeffnendateiname; }
+    bool kopiespeichern(const QString &dateiname) override { return ::kopiespeichern(dateiname); }
+    bool speichernfragen(QWidget *eltern) override { return speicherfrage(eltern) != Speicherantwort::Abbrechen; }
+    void autosave() override { ::autosave(raumfenster().hauptfenster()); }
+};
+
+Plandateiseite plandateiseite;
 
 const Menuebefehle menuebefehle = {
     {"Neu1", &Neu1Click},
@@ -31,6 +51,7 @@ const Menuebefehle menuebefehle = {
     {"Datei61", &DateiClick<5>},
     {"Speichern1", &Speichern1Click},
     {"Info1", &Info1Click},
+    {"ZeravinZeichnungen1", &ZeravinZeichnungen1Click},
 };
 
 // The forms of the start that live here (shell/fenster/formen.h).
@@ -42,6 +63,7 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anlegen, 600, &dateiknoepfeanlegen},
     {Raumphase::anmelden, 100, &dateibefehleanschliessen},
     {Raumphase::anmelden, 110, &dateibefehlezeigen},
+    {Raumphase::anmelden, 120, [] { meldewege().plandatei = &plandateiseite; }},
     // The autosave clock and files of a new session.
     {Raumphase::startwerte, 700,
      [] {

@@ -10,9 +10,11 @@
 #include "files/plandatei.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
+#include "kernel/speicher/notsicherung.h"
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
+#include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
@@ -207,6 +209,23 @@ void Info1Click()
     }
     Tinfo dialog(raumfenster().hauptfenster());
     formausfuehren(dialog);
+}
+
+void ZeravinZeichnungen1Click()
+{
+    if (speicher.dateioperation)
+        return;
+    plandatei.einfuegemodus = 1;
+    speicher.auswahlvorhanden = 0;
+    global.rahmensichtbar = 0;
+    zeichnungoeffnendialog(raumfenster().hauptfenster(), QStringLiteral("Zeichnung importieren"),
+                           QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
+    datenstrukturpruefen();
+    dateizustand.letztepruefung = laufzeitms();
+    meldewege().werkzeugstart->pfeilaktiv();
+    plandatei.einfuegemodus = 0;
+    raumfenster().befehlsstandauffrischen();
+    speicher.geaendert = 1;
 }
 
 template <int eintrag> void DateiClick()

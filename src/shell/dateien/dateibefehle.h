@@ -24,4 +24,7 @@ void Sichernunter1Click();
 void Projektoptionen1Click();
 void Speichern1Click();
 void Info1Click();
+// "Zeravin-Zeichnungen..." of the import menu: a drawing file added to the
+// current drawing.
+void ZeravinZeichnungen1Click();
 template <int eintrag> void DateiClick();

@@ -47,10 +47,6 @@ struct TDateizustand
     // "Zeichnung &speichern" is enabled: the drawing has an own-format file of
     // its own (after reading .PLA/.ZEZ/.ZEI/.A11 and after every save).
     uint8_t sichern1 = 0;
-    // The three commands of the current sheet are enabled.
-    uint8_t blattbefehleaktiv = 0;
-    // The scale panel's text ("M 1:100").
-    QString massstabtext;
     // The shared open dialog: the file chosen last and the filter index.
     QString oeffnendateiname;
     int oeffnenfilterindex = 1;

@@ -19,7 +19,6 @@
 #include "kernel/speicher/undo.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/raumfenster.h"
 #include "macro/makrointerpreter.h"
@@ -134,4 +133,18 @@ void neuezeichnung(QWidget *eltern)
     if (antwort != Speicherantwort::Abbrechen)
         if (eltern && eltern == raumfenster().hauptfenster())
             autostartmakroausfuehren();
+}
+
+void blaetterzuruecksetzen()
+{
+    global.blattanzahl = 1;
+    global.aktuellesblatt = 1;
+    for (int blatt = 1; blatt <= 64; ++blatt)
+        meldewege().blattmenue->blattmenueeintragsetzen(blatt, QString(), false);
+    global.blattnamen[1] = QStringLiteral("Blatt 1");
+    meldewege().blattmenue->blattmenueeintragsetzen(1,
+                                                 global.blattnamen[1] + QStringLiteral("     ") +
+                                                     QString::number(global.blattbreite) + QStringLiteral(" * ") +
+                                                     QString::number(global.blatthoehe),
+                                                 false);
 }

@@ -14,3 +14,7 @@ void neuezeichnunganlegen();
 // "&Neue Zeichnung " (Neu1Click): the save question, then a new drawing;
 // Abbrechen, a cancelled or a failed save keep the current one.
 void neuezeichnung(QWidget *eltern);
+
+// One sheet "Blatt 1" of the current sheet size (blaetterzuruecksetzen): the
+// sheet menu's items emptied and hidden.
+void blaetterzuruecksetzen();

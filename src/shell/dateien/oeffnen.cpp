@@ -23,7 +23,6 @@
 #include "platform/ordner.h"
 #include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/dateien/ebenenlisten.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
 #include "shell/dateien/wiederherstellung.h"

@@ -159,6 +159,22 @@ bool zeichnungspeichern()
     return geschrieben;
 }
 
+bool kopiespeichern(const QString &dateiname)
+{
+    const TDateizustand vorher = dateizustand;
+    bool geschrieben = false;
+    {
+        const Leihgabe eigenername(plandatei.speicherdateiname, dateiname);
+        const Leihgabe geaendert(speicher.geaendert);
+        geschrieben = zeichnungspeichern();
+    }
+    dateizustand.fenstertitel = vorher.fenstertitel;
+    dateizustand.oeffnendateiname = vorher.oeffnendateiname;
+    dateizustand.sichern1 = vorher.sichern1;
+    dateizustand.oeffnenfilterindex = vorher.oeffnenfilterindex;
+    return geschrieben;
+}
+
 namespace {
 
 // The save would replace the file the drawing was read from only in part

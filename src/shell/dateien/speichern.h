@@ -19,6 +19,13 @@ class QWidget;
 // changed.
 bool zeichnungspeichern();
 
+// Writes a copy of the drawing under another name (the export to the own
+// format): the drawing's file name, caption, the open dialog's name and
+// filter, "Zeichnung &speichern" and the modified flag stay as they were, so
+// that closing still asks to save unsaved work. False when the file could not
+// be written (the plan writer reports it).
+bool kopiespeichern(const QString &dateiname);
+
 // "Zeichnung &speichern" (Sichern1Click): nothing while a file is accessed. A
 // drawing read only in part from the file it would replace (the file ended
 // early, had damaged records, or memory ran out) asks first; Nein goes to

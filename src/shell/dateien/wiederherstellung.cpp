@@ -13,7 +13,7 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "platform/meldung.h"
 #include "shell/dateien/dateizustand.h"
-#include "shell/dateien/ebenenlisten.h"
+#include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
 
 namespace {

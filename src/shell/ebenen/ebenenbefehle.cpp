@@ -38,8 +38,7 @@
 #include "platform/runden.h"
 #include "shell/ansicht/auswahlrahmen.h"
 #include "shell/ansicht/zeichnungsansicht.h"
-#include "shell/dateien/dateizustand.h"
-#include "shell/dateien/ebenenlisten.h"
+#include "shell/ebenen/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
 #include "shell/fenster/fenster.h"
@@ -300,7 +299,7 @@ void ebenenlistefuellen()
     box->setCurrentIndex(liste.auswahl);
     schriftfarbesetzen(*box, ebeneneintrag(liste.auswahl).farbe);
     if (QLabel *massstab = massstabpanel(); massstab && global.aktiverplanteil != 0)
-        massstab->setText(dateizustand.massstabtext);
+        massstab->setText(liste.massstabtext);
 }
 
 void unterebenenlistefuellen()

@@ -293,7 +293,6 @@ void TFenster::anmelden()
     meldewege().fenster = oberflaeche_;
     meldewege().zeichnung = ansicht_;
     meldewege().fragen = oberflaeche_;
-    meldewege().plandatei = oberflaeche_;
     // Freehand line styles drawn by tools before the first render.
     freihandmalereinrichten();
     // Texts show the computed rows of the drawing information.

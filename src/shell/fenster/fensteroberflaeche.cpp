@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "files/plandatei.h"
 #include "files/ladenabbruch.h"
 #include "files/schraffurfehler.h"
 #include "files/werkzeugeinstellungen.h"
@@ -28,7 +27,6 @@
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechenzustand.h"
-#include "shell/austausch/importbefehle.h"
 #include "shell/fenster/konstrdienste.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
@@ -266,23 +264,6 @@ void Fensteroberflaeche::schraffurfehlerzeigen(const QString &beschriftung, cons
 bool Fensteroberflaeche::werteabfragen(const Werteabfrage &frage, double &wert)
 {
     return abstandabfragen(fenster_, frage, wert);
-}
-
-int Fensteroberflaeche::blattwaehlen(const QStringList &namen)
-{
-    return cadblattfragen(namen);
-}
-
-// The emergency copy goes through the plan writer, next to the current
-// drawing's file.
-void Fensteroberflaeche::notsicherungschreiben(const QString &dateiname)
-{
-    plannotsicherungschreiben(dateiname);
-}
-
-QString Fensteroberflaeche::plandateinamelesen()
-{
-    return plandatei.speicherdateiname;
 }
 
 void Fensteroberflaeche::neustarten()

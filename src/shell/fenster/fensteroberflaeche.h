@@ -15,8 +15,7 @@ class Fensteroberflaeche : public Fortschrittsanzeige,
                            public Undoschalter,
                            public Auswahlfunktionen,
                            public Fensterbefehle,
-                           public Rueckfragen,
-                           public Plandateidienste
+                           public Rueckfragen
 {
 public:
     explicit Fensteroberflaeche(TFenster *fenster) : fenster_(fenster) {}
@@ -62,11 +61,6 @@ public:
     int ladenabbruchfragen() override;
     void schraffurfehlerzeigen(const QString &beschriftung, const QStringList &namen) override;
     bool werteabfragen(const Werteabfrage &frage, double &wert) override;
-    int blattwaehlen(const QStringList &namen) override;
-
-    // Plandateidienste
-    void notsicherungschreiben(const QString &dateiname) override;
-    QString plandateinamelesen() override;
 
     // Fensterbefehle
     void hauptfensterschliessen() override;

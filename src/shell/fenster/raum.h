@@ -18,11 +18,13 @@
 //             symbol catalogue 530 (symbole);
 //     600–699 after all controls: file buttons 600 (dateien).
 //   Raumphase::anmelden, from TFenster::anmelden before the window sets its
-//     own registry slots: file commands 100, their state 110 (dateien), tool
+//     own registry slots: file commands 100, their state 110, the
+//     registry's drawing file slot 120 (dateien), tool
 //     families 200 (werkzeuge), text tools 205 (text),
 //     the registry's tool slot 220 and tool buttons 230 (werkzeuge), the
 //     registry's object information slot 300 (objektinfo), its printer slot
-//     310 (druck), its display switches 320 (anzeige), layer modes, sheet
+//     310 (druck), its import questions 315 (austausch), its display
+//     switches 320 (anzeige), layer modes, sheet
 //     menu and layer lists 330 (ebenen), settings store, style lists and
 //     style choosers 340 (stile), text bar 350 (text), macro slot 360
 //     (makro), the catalogue buttons' timer 370 and the registry's symbol

@@ -23,7 +23,6 @@
 #include "platform/steuerelemente/fspinedit.h"
 #include "platform/runden.h"
 #include "platform/uhr.h"
-#include "shell/dateien/speichern.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/werkzeugbilder.h"
@@ -85,7 +84,7 @@ void startparameter()
             global.letztedatenpruefung = laufzeitms();
         }
         if (!werkzeugin(f, {119, 39, 100}) && global.importaktiv == 0 && speicher.beschaeftigt == 0)
-            autosave(raumfenster().hauptfenster());
+            meldewege().plandatei->autosave();
     } catch (...) {
         datenstrukturpruefen();
     }
@@ -105,7 +104,7 @@ void autosavenacheingabe()
         speicher.beschaeftigt != 0 || speicher.dateioperation != 0 || eingabe.doppelklickphase != 0)
         return;
     try {
-        autosave(raumfenster().hauptfenster());
+        meldewege().plandatei->autosave();
     } catch (...) {
         datenstrukturpruefen();
     }

@@ -1,4 +1,4 @@
-#include "shell/dateien/ebenenlisten.h"
+#include "shell/ebenen/ebenenlisten.h"
 
 #include <QFileInfo>
 
@@ -6,7 +6,6 @@
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/projektdatentabelle.h"
-#include "shell/dateien/dateizustand.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ Ebenenliste ebenenlistebilden()
     double massstab = global.planteilmassstab[aktiv];
     if (massstab == 0.0)
         massstab = global.massstab;
-    dateizustand.massstabtext = QStringLiteral("M 1:") + QString::number(massstab, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    projektdatentabelle.wertsetzen(28, QFileInfo(dateizustand.oeffnendateiname).fileName());
-    projektdatentabelle.wertsetzen(30, dateizustand.massstabtext);
+    liste.massstabtext = QStringLiteral("M 1:") + QString::number(massstab, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    projektdatentabelle.wertsetzen(28, QFileInfo(meldewege().plandatei->oeffnendateinamelesen()).fileName());
+    projektdatentabelle.wertsetzen(30, liste.massstabtext);
     projektdatentabelle.wertsetzen(29, global.planteilnamen[aktiv]);
     ebenennummernsetzen();
     return liste;
@@ -57,19 +56,4 @@ bool unterebenensteuerungsichtbar()
 {
     const int planteil = global.aktiverplanteil;
     return planteil >= 1 && !global.folienamen[folienindex(planteil, 2)].isEmpty();
-}
-
-void blaetterzuruecksetzen()
-{
-    global.blattanzahl = 1;
-    global.aktuellesblatt = 1;
-    for (int blatt = 1; blatt <= 64; ++blatt)
-        meldewege().blattmenue->blattmenueeintragsetzen(blatt, QString(), false);
-    global.blattnamen[1] = QStringLiteral("Blatt 1");
-    meldewege().blattmenue->blattmenueeintragsetzen(1,
-                                                 global.blattnamen[1] + QStringLiteral("     ") +
-                                                     QString::number(global.blattbreite) + QStringLiteral(" * ") +
-                                                     QString::number(global.blatthoehe),
-                                                 false);
-    dateizustand.blattbefehleaktiv = 0;
 }

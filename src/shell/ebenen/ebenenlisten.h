@@ -1,7 +1,7 @@
 // The main window's layer controls as lists: the entries and the selected
 // item of the layer and sub-layer combo boxes, the scale panel's text and the
-// computed rows of the drawing information; and the reset of the sheets to one.
-// The window's list refresh fills its combo boxes from these.
+// computed rows of the drawing information. The window's list refresh fills
+// its combo boxes from these.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,10 @@ struct Ebenenliste
 {
     QStringList eintraege; // the existing names in ascending number
     int auswahl = -1;      // the item shown as current (the active number - 1)
+    QString massstabtext;  // the layer list's scale panel ("M 1:100")
 };
 
-// The layer list (ebenenlistefuellen). Also sets dateizustand.massstabtext and
+// The layer list (ebenenlistefuellen) with the active layer's scale. Also sets
 // the rows "$DateiName", "$MaszStab", "$GeschossName", "$LayerNr" and
 // "$SubLayerNr" of the drawing information. Empty while no layer is active.
 Ebenenliste ebenenlistebilden();
@@ -21,7 +22,3 @@ Ebenenliste ebenenlistebilden();
 // sub-layer controls are shown when the active layer has a second sub-layer.
 Ebenenliste unterebenenlistebilden();
 bool unterebenensteuerungsichtbar();
-
-// One sheet "Blatt 1" of the current sheet size (blaetterzuruecksetzen): the
-// sheet menu's items emptied and hidden, the current-sheet commands disabled.
-void blaetterzuruecksetzen();
