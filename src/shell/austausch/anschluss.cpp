@@ -1,7 +1,7 @@
 // The import and export room's part of the main window's tables, registered by
 // name: the commands of menu bar rows and context menu entries, forms of the
 // start, an on-demand form and its steps in the making of the window
-// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h,
+// (shell/fenster/menues.h, shell/fenster/formen.h,
 // shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
@@ -11,7 +11,6 @@
 #include "shell/austausch/importbefehle.h"
 #include "shell/austausch/bildausgabe.h"
 #include "kernel/speicher/meldewege.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 
@@ -45,7 +44,7 @@ const Startformanmeldung startformen[] = {
     {"TDWG2007Dialog", []() -> QWidget * { return dwg2007dialoganlegen(); }},
 };
 
-// Its on-demand forms (shell/fenster/fenster.h, bedarfsformzeigen).
+// Its on-demand forms (shell/fenster/formen.h, shown by raumfenster().formzeigen).
 const Bedarfsformanmeldung bedarfsform("dateikonverter", &bedarfsformerzeugen<TDateikonverter>);
 const Bedarfsformanmeldung bilddialog("bilddialog", &bedarfsformerzeugen<TBilddialog>);
 

@@ -2,9 +2,9 @@
 // panel's controls and the engineering bar, its part of the command-state
 // refresh, the architecture panel's refresh with the layer's unit and its
 // part of the architecture group's start
-// (shell/fenster/fenster.h, shell/fenster/raum.h).
+// (shell/fenster/raum.h).
 #include "shell/bauen/architekturpanel.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The edit and selection room's part of the main window's tables, registered by
 // name: the commands of menu bar rows and context menu entries, an on-demand
 // form and its steps in the making of the window (shell/fenster/menues.h,
-// shell/fenster/fenster.h, shell/fenster/raum.h).
+// shell/fenster/formen.h, shell/fenster/raum.h).
 #include "shell/bearbeiten/werkzeugleistenbefehle.h"
+#include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 
 #include "shell/bearbeiten/auswahlbefehle.h"
@@ -10,7 +11,6 @@
 #include "shell/bearbeiten/mehrfachkopien.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/bearbeiten/zwischenablagebefehle.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/raum.h"
 
 namespace {
@@ -60,7 +60,7 @@ const Menuebefehle kontextbefehle = {
     },
     Befehlsliste::kontextmenue};
 
-// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+// Its on-demand form (shell/fenster/formen.h, shown by raumfenster().formzeigen).
 const Bedarfsformanmeldung bedarfsform("eigenschaftendialog", &bedarfsformerzeugen<TEigenschaftendialog>);
 
 const Raumschritt raumschritte[] = {

@@ -26,11 +26,12 @@
 #include "platform/leihgabe.h"
 #include "platform/zahlen.h"
 #include "shell/ansicht/auswahlrahmen.h"
-#include "shell/fenster/fenster.h"
 #include "shell/ansicht/flaechendienste.h"
 #include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/fenster/werkzeugbilder.h"
 
 namespace {

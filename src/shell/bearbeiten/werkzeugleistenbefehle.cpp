@@ -19,7 +19,7 @@
 #include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/bearbeiten/bearbeitenbefehle.h"
 #include "shell/bearbeiten/eigenschaftsbefehle.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"

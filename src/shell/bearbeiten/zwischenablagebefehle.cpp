@@ -44,7 +44,6 @@
 #include "platform/zwischenablage.h"
 #include "platform/dateiersetzen.h"
 #include "render/bildaufbau.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/shellzustand.h"

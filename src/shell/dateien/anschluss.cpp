@@ -11,7 +11,6 @@
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/dateien/projektdatendialog.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 #include "shell/fenster/raumfenster.h"

@@ -1,7 +1,7 @@
 // The printing room's part of the main window's tables, registered by name: the
 // commands of menu bar rows, forms of the start, an on-demand form and the
 // registry's printer slot, which it sets when the window connects the registry
-// (shell/fenster/menues.h, shell/fenster/formen.h, shell/fenster/fenster.h,
+// (shell/fenster/menues.h, shell/fenster/formen.h,
 // shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
@@ -12,7 +12,6 @@
 #include "render/druckformat.h"
 #include "shell/druck/optionsbefehle.h"
 #include "shell/druck/pdfexport.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
@@ -33,7 +32,7 @@ const Startformanmeldung startformen[] = {
     {"Tpdfexport", []() -> QWidget * { return pdfexport ? pdfexport : pdfexport = new Tpdfexport(raumfenster().hauptfenster()); }},
 };
 
-// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+// Its on-demand form (shell/fenster/formen.h, shown by raumfenster().formzeigen).
 const Bedarfsformanmeldung bedarfsform("druckeinstellungen", &bedarfsformerzeugen<TDruckeinstellungen>);
 
 // The registry's printer: the platform's current printer, and the match of

@@ -23,7 +23,6 @@
 #include "shell/ebenen/sichtbareebenen.h"
 #include "shell/ebenen/stueckliste.h"
 #include "shell/ebenen/sysdebugger.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 #include "shell/fenster/raumfenster.h"

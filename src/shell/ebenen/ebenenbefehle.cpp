@@ -41,7 +41,7 @@
 #include "shell/ebenen/ebenenlisten.h"
 #include "shell/ebenen/ebenendialoge.h"
 #include "shell/ebenen/planteilaktivieren.h"
-#include "shell/fenster/fenster.h"
+#include "shell/fenster/shellzustand.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/ansicht/flaechendienste.h"

@@ -20,6 +20,8 @@
 
 #include "shell/ansicht/zeichnungsansicht.h"
 #include "shell/fenster/steuerelementstand.h"
+#include "shell/fenster/formen.h"
+#include "shell/fenster/raum.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/fenster/raumruf.h"
 #include "shell/fenster/shellzustand.h"
@@ -304,27 +306,3 @@ extern TFenster *Fenster;
 // Brings the main window's state and the object store to their start state
 // (five guarded stages "Initialisierungsfehler 1" to "5").
 void fensterzustandinitialisieren();
-
-// Registers the creator of an on-demand form under its lower-case name (a
-// dialog unit does so from its own file); replaces the table's creator of
-// that name.
-void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
-// The same from a static object of a room's unit; the usual creator makes a
-// form of class F with the given parent.
-struct Bedarfsformanmeldung
-{
-    Bedarfsformanmeldung(const char *name, QWidget *(*erzeugen)(QWidget *eltern))
-    {
-        bedarfsformanmelden(name, erzeugen);
-    }
-};
-template <class F> QWidget *bedarfsformerzeugen(QWidget *eltern)
-{
-    return new F(eltern);
-}
-
-// A room's part of the 100 ms command-state refresh: it compares its own
-// controls with the state and sets them where they differ. A unit registers
-// it once from its own file; the refresh calls the parts in that order.
-using Auffrischung = Raumruf;
-void auffrischunganmelden(Auffrischung auffrischen);

@@ -47,6 +47,11 @@ std::vector<std::pair<const char *, QWidget *(*)()>> &startformanmeldungen()
 
 } // namespace
 
+QWidget *startformeltern()
+{
+    return Fenster;
+}
+
 Startformanmeldung::Startformanmeldung(const char *klasse, QWidget *(*erzeugen)())
 {
     startformanmeldungen().emplace_back(klasse, erzeugen);

@@ -26,13 +26,14 @@ struct Startformanmeldung
 {
     Startformanmeldung(const char *klasse, QWidget *(*erzeugen)());
 };
+// The main window (Fenster) as the parent of the start's forms; null before
+// it exists.
+QWidget *startformeltern();
 // The usual creator: a form of class F with the main window as parent, which
-// it goes with (the unit that names it knows TFenster).
-class TFenster;
-extern TFenster *Fenster;
+// it goes with.
 template <class F> QWidget *startformerzeugen()
 {
-    return new F(Fenster);
+    return new F(startformeltern());
 }
 
 // Creates every start-up form that exists, strictly in table order, and returns
@@ -61,3 +62,21 @@ QWidget *formenzuruecksetzen();
 // A start-up form by its name; null when it was not created. A form that
 // still waits for the start to make it is made now.
 QWidget *formsuchen(const QString &name);
+
+// Registers the creator of an on-demand form under its lower-case name (a
+// dialog unit does so from its own file); replaces the table's creator of
+// that name.
+void bedarfsformanmelden(const char *name, QWidget *(*erzeugen)(QWidget *eltern));
+// The same from a static object of a room's unit; the usual creator makes a
+// form of class F with the given parent.
+struct Bedarfsformanmeldung
+{
+    Bedarfsformanmeldung(const char *name, QWidget *(*erzeugen)(QWidget *eltern))
+    {
+        bedarfsformanmelden(name, erzeugen);
+    }
+};
+template <class F> QWidget *bedarfsformerzeugen(QWidget *eltern)
+{
+    return new F(eltern);
+}

@@ -114,3 +114,9 @@ void raumschritteausfuehren(Raumphase phase, int von, int bis);
 // The ranks registered for a phase, in order (for the check that each is
 // there once).
 std::vector<int> raumschrittraenge(Raumphase phase);
+
+// A room's part of the 100 ms command-state refresh: it compares its own
+// controls with the state and sets them where they differ. A unit registers
+// it once from its own file; the refresh calls the parts in that order.
+using Auffrischung = Raumruf;
+void auffrischunganmelden(Auffrischung auffrischen);

@@ -7,7 +7,6 @@
 
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 #include "shell/objektinfo/markerinfo.h"

@@ -1,7 +1,7 @@
 // The style room's part of the main window's tables, registered by name: the
 // commands of menu bar rows, forms of the start, an on-demand form, the
 // registry's style choosers and its steps in the making of the window (shell/fenster/menues.h,
-// shell/fenster/formen.h, shell/fenster/fenster.h, shell/fenster/raum.h).
+// shell/fenster/formen.h, shell/fenster/raum.h).
 #include "shell/fenster/menues.h"
 
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/musterlisten.h"
 
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 #include "shell/fenster/raumfenster.h"
@@ -87,7 +86,7 @@ const Startformanmeldung startformen[] = {
     {"Tlinien_form", &startformerzeugen<Tlinien_form>},
 };
 
-// Its on-demand form (shell/fenster/fenster.h, bedarfsformzeigen).
+// Its on-demand form (shell/fenster/formen.h, shown by raumfenster().formzeigen).
 const Bedarfsformanmeldung bedarfsform("stifte", &bedarfsformerzeugen<TStifte>);
 
 // Whether an entry of a hatch list names the hatch: the name itself, or the
