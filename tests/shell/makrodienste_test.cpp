@@ -27,6 +27,7 @@
 #include "platform/ordner.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/startumgebung.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 
 namespace makrodienste_test {
 
@@ -80,7 +81,7 @@ TEST_F(Makrodienste_, SchrittTastenUndMarker)
     EXPECT_FALSE(eintraglebt(speicher.objektanzahl));
     dienste().schutzstatussetzen();
 
-    fenster->FormKeyDown(Qt::Key_F5, {});
+    tastedruecken(Qt::Key_F5, {});
     EXPECT_EQ(funktionstasteabfragen(), 5);
     EXPECT_EQ(funktionstasteabfragen(), 0);
 }

@@ -31,6 +31,7 @@
 #include "platform/ordner.h"
 #include "kernel/speicher/objekterzeugung.h"
 #include "shell/fenster/fenster.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/werkzeugfenster.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -222,7 +223,7 @@ TEST_F(Pfeilwerkzeug, FensterUndKreuzendeAuswahl)
     druecken({100, 100});
     EXPECT_EQ(global.funktion, 100);
     bewegen({300, 300});
-    fenster->FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier); // the window's key preview
+    tastedruecken(Qt::Key_Shift, Qt::ShiftModifier); // the window's key preview
     ASSERT_EQ(global.shifttaste, 1);
     loslassen({300, 300}, Qt::ShiftModifier);
     EXPECT_TRUE(gewaehlt(innen));

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "files/zeichenhilfeneinstellungen.h"
+#include "input/eingabezustand.h"
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
@@ -191,7 +192,7 @@ TEST_F(Statuszeile, TastenloslassenSetztDenTastenzustandZurueck)
     for (const auto &f : faelle) {
         SCOPED_TRACE(int(f.gehalten));
         global.shifttaste = global.strgtaste = global.alttaste = global.tastensperre = 1;
-        fenster->tastenzustand = Qt::ShiftModifier;
+        eingabe.tastenumschalter = Qt::ShiftModifier;
         // The focus field gets the key; the window sees it first.
         QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_A, f.gehalten);
         QApplication::sendEvent(fenster->dummy, &loslassen);
@@ -199,7 +200,7 @@ TEST_F(Statuszeile, TastenloslassenSetztDenTastenzustandZurueck)
         EXPECT_EQ(global.strgtaste, f.strg);
         EXPECT_EQ(global.alttaste, f.alt);
         EXPECT_EQ(global.tastensperre, 0);
-        EXPECT_EQ(fenster->tastenzustand, Qt::KeyboardModifiers());
+        EXPECT_EQ(eingabe.tastenumschalter, Qt::KeyboardModifiers());
     }
 
     // Releasing the modifier itself leaves it no longer held.

@@ -25,6 +25,7 @@
 #include "platform/steuerelemente/rollbalken.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/fenster/fenster.h"
+#include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/fenster/shellzustand.h"
 #include "shell/startumgebung.h"
 #include "shell/ansicht/zeichenflaeche.h"
@@ -145,7 +146,7 @@ TEST_F(Tastatur, UmschaltflaggenNurFuerEinenModifikator)
                   {Qt::ShiftModifier | Qt::KeypadModifier, 1, 0, 0},
                   {{}, 0, 0, 0}};
     for (const auto &f : faelle) {
-        fenster->FormKeyDown(Qt::Key_F20, f.tasten);
+        tastedruecken(Qt::Key_F20, f.tasten);
         EXPECT_EQ(global.shifttaste, f.shift) << f.tasten.toInt();
         EXPECT_EQ(global.strgtaste, f.strg) << f.tasten.toInt();
         EXPECT_EQ(global.alttaste, f.alt) << f.tasten.toInt();

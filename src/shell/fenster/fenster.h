@@ -79,15 +79,6 @@ public:
     // The command-line arguments after the program name (the application's by default).
     QStringList befehlszeile;
 
-
-    // --- Keys (tastatur.cpp); the canvas input takes the surface's mouse ---
-    // Key preview of the window: every key-down before the focused control;
-    // the canvas keys go on to the surface's input (Flaecheneingabe).
-    // taste: Qt::Key; the keypad comes with Qt::KeypadModifier in umschalter.
-    void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
-    void FormKeyPress();
-
-
     // --- Redraw and painting (the surface's paint handler, its timers) ---
     // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
     // help topics the menu table shows): one undo step with a full redraw.
@@ -178,8 +169,6 @@ public:
     void setdummyfocus();
 
     // --- Status line, keyboard state and display switches (cursor) ---
-    // Modifier state of the last key press, kept by the key-down handler.
-    Qt::KeyboardModifiers tastenzustand;
     // A key was released in the window: the key state is reset; a modifier
     // flag stays only while exactly its modifier is still held.
     void FormKeyUp(Qt::KeyboardModifiers zustand);

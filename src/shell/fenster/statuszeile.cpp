@@ -12,7 +12,8 @@
 #include <QTimer>
 
 #include "files/zeichenhilfeneinstellungen.h"
-#include "kernel/speicher/global.h"
+#include "input/eingabezustand.h"
+#include "kernel//speicher/global.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 
@@ -179,7 +180,7 @@ void TFenster::FormKeyUp(Qt::KeyboardModifiers zustand)
 {
     const Qt::KeyboardModifiers umschalter =
         zustand & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    tastenzustand = {};
+    eingabe.tastenumschalter = {};
     if (umschalter != Qt::ShiftModifier)
         global.shifttaste = 0;
     if (umschalter != Qt::AltModifier)

@@ -68,6 +68,13 @@ TFlaecheneingabe &flaecheneingabe();
 void eingabeanschliessen();
 // The window's key preview (part of eingabeanschliessen).
 void tastaturanschliessen();
+// The window's key-down (tastedruecken) and its character (tastezeichen), as
+// the key preview hands them on before the focused control: the modifier
+// flags and the macro's function key are kept, Return applies the
+// coordinate entry, the canvas keys go to the canvas input.
+// taste: Qt::Key; the keypad comes with Qt::KeypadModifier in umschalter.
+void tastedruecken(int taste, Qt::KeyboardModifiers umschalter);
+void tastezeichen();
 // Registers the object of every tool family but the text tools' (the text
 // room adds those) in the family table, emptied first.
 void werkzeugfamilienanmelden();

@@ -25,7 +25,8 @@
 #include "shell/fenster/werkzeugbilder.h"
 #include "platform/runden.h"
 #include "platform/steuerelemente/rollbalken.h"
-#include "shell/fenster/fenster.h"
+#include "shell/ansicht/zeichnungsansicht.h"
+#include "shell/fenster/raumfenster.h"
 #include "shell/werkzeuge/flaecheneingabe.h"
 #include "shell/ansicht/flaechenzustand.h"
 #include "shell/fenster/shellzustand.h"
@@ -105,8 +106,7 @@ bool sichtbar(const QWidget *fenster, const QWidget *element)
 // The modifiers of the last key press, as the window's key-down handler kept them.
 Qt::KeyboardModifiers letzteumschalter()
 {
-    const auto *fenster = qobject_cast<const TFenster *>(raumfenster().hauptfenster());
-    return fenster ? fenster->tastenzustand : Qt::KeyboardModifiers();
+    return eingabe.tastenumschalter;
 }
 
 // Number fields whose value is put back by Esc.
@@ -167,7 +167,7 @@ public:
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
-        auto *fenster = qobject_cast<TFenster *>(parent());
+        auto *fenster = qobject_cast<QWidget *>(parent());
         if (!fenster)
             return false;
         const QEvent::Type art = ereignis->type();
@@ -175,7 +175,7 @@ protected:
         // (Home, Del, ...) goes to its menu item even though an edit field
         // would otherwise claim the key for its cursor.
         if (art == QEvent::ShortcutOverride)
-            return ziel == fenster->dummy;
+            return ziel == raumfenster().komponente<QLineEdit>(QStringLiteral("dummy"));
         if (art != QEvent::KeyPress && art != QEvent::KeyRelease)
             return false;
         auto *element = qobject_cast<QWidget *>(ziel);
@@ -195,9 +195,9 @@ protected:
         eingabe.pfeiltastengehalten |= bit;
         // Memory running out takes what the key did back (befehlsrahmen.h).
         befehlimrahmen([&] {
-            fenster->FormKeyDown(taste->key(), taste->modifiers());
+            tastedruecken(taste->key(), taste->modifiers());
             if (!taste->text().isEmpty())
-                fenster->FormKeyPress();
+                tastezeichen();
         });
         return false;
     }
@@ -256,9 +256,9 @@ void tastaturanschliessen()
         qApp->installEventFilter(new Tastenvorschau);
 }
 
-void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
+void tastedruecken(int taste, Qt::KeyboardModifiers umschalter)
 {
-    tastenzustand = umschalter;
+    eingabe.tastenumschalter = umschalter;
     const Qt::KeyboardModifiers tasten =
         umschalter & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     global.shifttaste = tasten == Qt::ShiftModifier;
@@ -268,15 +268,15 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
     if (taste >= Qt::Key_F2 && taste <= Qt::Key_F12)
         funktionstastemerken(taste - Qt::Key_F1 + 1);
     const bool eingabe_ = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-    const QWidget *koordinaten = komponente<QWidget>(QStringLiteral("Koordinateneingabe"));
-    if (eingabe_ && sichtbar(this, koordinaten)) {
+    const QWidget *koordinaten = raumfenster().komponente<QWidget>(QStringLiteral("Koordinateneingabe"));
+    if (eingabe_ && sichtbar(raumfenster().hauptfenster(), koordinaten)) {
         // Applies the typed coordinates (the panel's OK button).
         if (auto *ok = koordinaten->findChild<QAbstractButton *>(QStringLiteral("Button2")))
             ok->click();
         return;
     }
     // The canvas keys go to the canvas input.
-    Flaecheneingabe *ziel = ansicht().Zeichenflaeche->empfaenger;
+    Flaecheneingabe *ziel = raumfenster().ansicht().Zeichenflaeche->empfaenger;
     if (taste == Qt::Key_Space) {
         if (ziel)
             ziel->leertastenzyklus();
@@ -290,22 +290,23 @@ void TFenster::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
     // Ctrl+S reaches here only while "Zeichnung &speichern" is greyed (the
     // drawing has no file of its own yet): it asks for a name, as the tool
     // bar's "Speichern" does.
-    if (taste == Qt::Key_S && tasten == Qt::ControlModifier && !komponenteaktiv(QStringLiteral("Sichern1"))) {
-        if (zeichnungspeichern)
-            zeichnungspeichern();
+    if (taste == Qt::Key_S && tasten == Qt::ControlModifier && !raumfenster().komponenteaktiv(QStringLiteral("Sichern1"))) {
+        raumfenster().zeichnungspeichern();
         return;
     }
     // A modifier key pressed on its own only sets the flags: it does not
     // lock the key that comes with it (Shift+Left scrolls like Left).
     const bool umschalttaste = taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Alt ||
                                taste == Qt::Key_Meta || taste == Qt::Key_AltGr;
-    if (!umschalttaste && dummy->hasFocus() && global.tastensperre == 0 && ziel)
+    const QWidget *fokusfeld = raumfenster().komponente<QWidget>(QStringLiteral("dummy"));
+    if (!umschalttaste && fokusfeld && fokusfeld->hasFocus() && global.tastensperre == 0 && ziel)
         ziel->flaechentaste(taste, umschalter.testFlag(Qt::KeypadModifier));
 }
 
-void TFenster::FormKeyPress()
+void tastezeichen()
 {
-    if (!dummy->hasFocus())
+    const QWidget *fokusfeld = raumfenster().komponente<QWidget>(QStringLiteral("dummy"));
+    if (!fokusfeld || !fokusfeld->hasFocus())
         return;
     const QPoint position = QCursor::pos();
     eingabe.mauspositionx = position.x();
