@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(pladateischreiben());
         neuezeichnunganlegen();
         global.zoomfaktor = 1.0;
-        ASSERT_TRUE(fenster->zeichnungladen(plan));
+        ASSERT_TRUE(fenster->dienste.zeichnungladen(plan));
         EXPECT_TRUE(skript.meldungen().empty());
         ASSERT_EQ(speicher.objektanzahl, 2);
     }

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         Gemeinsamesfenster::SetUp();
-        fenster->hilfethemazeigen = [this](int thema) { themen << thema; };
+        fenster->dienste.hilfethemazeigen = [this](int thema) { themen << thema; };
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
     }

@@ -501,7 +501,7 @@ TEST_F(Auswahlbefehle, SymboleUndLetztesElement)
 TEST_F(Auswahlbefehle, LoeschenImHilfemodusZeigtNurDasThema)
 {
     QList<int> themen;
-    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    fenster->dienste.hilfethemazeigen = [&themen](int thema) { themen << thema; };
     const std::vector<std::string> vorher = zeichnung();
     const int8_t schritt = speicher.undoschritt;
     fenster->ToolButton50->click();

@@ -276,7 +276,7 @@ TEST(AutosaveKind, ZeichnetBisZumSigkill)
     ASSERT_NE(fenster, nullptr);
     Bedienung hand{*fenster};
     ASSERT_TRUE(hand.bereitmachen());
-    ASSERT_TRUE(fenster->zeichnungladen(auftrag[0]));
+    ASSERT_TRUE(fenster->dienste.zeichnungladen(auftrag[0]));
     Uhrskript uhr(1000000);
     autosaveein();
     hand.linienwerkzeug();
@@ -326,7 +326,7 @@ TEST_F(Autosave, NachSigkillBietetDerPlanDieNeuereSicherungAn)
 
     // Opening the plan offers the automatic save; Ja brings back its lines.
     Meldungsskript meldungen{KnopfJa};
-    ASSERT_TRUE(fenster->zeichnungladen(plan));
+    ASSERT_TRUE(fenster->dienste.zeichnungladen(plan));
     ASSERT_EQ(meldungen.meldungen().size(), 1u);
     const Gezeigtemeldung &frage = meldungen.meldungen().front();
     EXPECT_EQ(frage.art, Meldungsart::Frage);
@@ -391,7 +391,7 @@ TEST_F(Autosave, BeschaedigteOderUnlesbareSicherungErsetztDenPlanNieUngefragt)
         const QString beiseitename = beiseitenamebilden(autodatei);
 
         Meldungsskript meldungen{f.antwort};
-        ASSERT_TRUE(fenster->zeichnungladen(plan));
+        ASSERT_TRUE(fenster->dienste.zeichnungladen(plan));
         const QStringList texte = meldungen.texte();
         if (*f.gezeigt) {
             ASSERT_EQ(texte.size(), 1) << texte.join(QStringLiteral("\n---\n")).toStdString();
@@ -453,7 +453,7 @@ TEST_F(Autosave, FremdeNeuereSicherungWirdBeimErstenAutosaveBeiseitegelegt)
     const QString autodatei = pfad(QStringLiteral("plan_autosave.ZEZ"));
     planschreiben(plan, 2);
     zeitsetzen(plan, -600);
-    ASSERT_TRUE(fenster->zeichnungladen(plan));
+    ASSERT_TRUE(fenster->dienste.zeichnungladen(plan));
     const QByteArray fremd = QByteArray("die Arbeit eines anderen Laufs");
     schreiben(autodatei, fremd);
     const QString beiseitename = beiseitenamebilden(autodatei);

@@ -82,7 +82,7 @@ protected:
             if (static_cast<int>(auftraege.size()) == scheiternbei)
                 throw std::runtime_error("Drucker antwortet nicht");
         };
-        fenster->hilfethemazeigen = [this](int thema) { themen.push_back(thema); };
+        fenster->dienste.hilfethemazeigen = [this](int thema) { themen.push_back(thema); };
         global.blattanzahl = 1;
         global.aktuellesblatt = 1;
         global.blatttabelle[1] = {3000, 3000, 420, 297};

@@ -672,7 +672,7 @@ TEST_F(Ebenenbefehle, MassstabwechselHaeltRasterUndWerkzeuglaengenAufDemPapier)
 TEST_F(Ebenenbefehle, KontexthilfeZeigtDasThemaStattZuWechseln)
 {
     int thema = 0;
-    fenster->hilfethemazeigen = [&thema](int t) { thema = t; };
+    fenster->dienste.hilfethemazeigen = [&thema](int t) { thema = t; };
     fenster->ToolButton50->setChecked(true);
     knopf("SpeedButton75")->click();
     EXPECT_EQ(thema, 520);

@@ -61,7 +61,7 @@ protected:
         fenster.reset(static_cast<TFenster *>(formenerzeugen()));
         ASSERT_NE(fenster, nullptr);
         fenster->befehlszeile.clear(); // not the test program's own arguments
-        fenster->zeichnungspeichern = [this] {
+        fenster->dienste.zeichnungspeichern = [this] {
             gespeichert << QStringLiteral("gespeichert");
             return speichernerfolg;
         };
@@ -268,7 +268,7 @@ TEST_F(Hauptfenster, KontexthilfeZeigtDasThemaStattDenBefehlAuszufuehren)
 {
     erzeugen();
     QList<int> themen;
-    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    fenster->dienste.hilfethemazeigen = [&themen](int thema) { themen << thema; };
     fenster->show();
     fenster->ToolButton50->click();
     ASSERT_TRUE(hilfemoduspruefen());
@@ -617,7 +617,7 @@ TEST_F(Hauptfenster, BefehlszeileBeimErstenAktivieren)
         global.dateiliste[0] = QStringLiteral("zuletzt.zez");
         QStringList geladen;
         uint8_t sperre = 0;
-        fenster->zeichnungladen = [&](const QString &datei) {
+        fenster->dienste.zeichnungladen = [&](const QString &datei) {
             geladen << datei;
             sperre = dateizustand.ringspeichergesperrt;
             return true;

@@ -218,7 +218,7 @@ TEST_F(Statuszeile, TastenloslassenSetztDenTastenzustandZurueck)
 TEST_F(Statuszeile, WerkzeugknopfMerktSeinHilfethema)
 {
     QList<int> themen;
-    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    fenster->dienste.hilfethemazeigen = [&themen](int thema) { themen << thema; };
     auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton139"));
     ASSERT_NE(knopf, nullptr);
     knopf->setEnabled(true); // "Kopieren" waits for a selection

@@ -325,7 +325,7 @@ TEST_F(Stiftwahl, LinienendenMitGroesse)
 TEST_F(Stiftwahl, KonstruktionsstiftImHilfemodus)
 {
     std::vector<int> themen;
-    fenster->hilfethemazeigen = [&themen](int t) { themen.push_back(t); };
+    fenster->dienste.hilfethemazeigen = [&themen](int t) { themen.push_back(t); };
     global.stift = 3;
     QComboBox *konstruktion = box("ComboBox4");
     konstruktion->show();

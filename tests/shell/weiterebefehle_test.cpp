@@ -75,7 +75,7 @@ protected:
         Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
         speicher.ursprungx = speicher.ursprungy = 0;
-        fenster->hilfethemazeigen = [this](int thema) { themen << thema; };
+        fenster->dienste.hilfethemazeigen = [this](int thema) { themen << thema; };
         undoschrittanlegen();
         a = Zeichnungsbau::linie({10, 10}, {100, 10});
         b = Zeichnungsbau::linie({50, 40}, {200, 40});

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         Gemeinsamesfenster::SetUp();
-        fenster->hilfethemazeigen = [this](int thema) { hilfethemen.push_back(thema); };
+        fenster->dienste.hilfethemazeigen = [this](int thema) { hilfethemen.push_back(thema); };
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }

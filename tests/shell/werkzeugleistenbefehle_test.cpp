@@ -60,7 +60,7 @@ protected:
     {
         Gemeinsamesfenster::SetUp();
         leerezeichnungzeigen();
-        fenster->hilfethemazeigen = [this](int thema) { themen << thema; };
+        fenster->dienste.hilfethemazeigen = [this](int thema) { themen << thema; };
         undoschrittanlegen();
         a = Zeichnungsbau::linie({10, 10}, {50, 10});
         b = Zeichnungsbau::linie({10, 20}, {50, 20});

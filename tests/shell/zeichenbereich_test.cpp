@@ -27,8 +27,8 @@ TEST_F(Zeichenbereich, GrundrissImBlattMitLinealenUndRaster)
     fenster->resize(860, 640);
     fenster->show();
     QApplication::processEvents();
-    ASSERT_TRUE(fenster->zeichnungladen);
-    ASSERT_TRUE(fenster->zeichnungladen(grundrissdatei()));
+    ASSERT_TRUE(fenster->dienste.zeichnungladen);
+    ASSERT_TRUE(fenster->dienste.zeichnungladen(grundrissdatei()));
     ASSERT_GT(speicher.objektanzahl, 30);
 
     global.layoutansicht = 1;

@@ -484,7 +484,7 @@ TEST_F(Zeichnungdrucken, BreiterPlotterDruecktBaenderVonEinemMillimeter)
 
 TEST_F(Zeichnungdrucken, GrundrissSeiteEinsAlsBild)
 {
-    ASSERT_TRUE(fenster->zeichnungladen(grundrissdatei()));
+    ASSERT_TRUE(fenster->dienste.zeichnungladen(grundrissdatei()));
     ASSERT_GT(speicher.objektanzahl, 30);
     global.blattrandanzeigen = 1;
     const QString pdf = datei("grundriss.pdf");

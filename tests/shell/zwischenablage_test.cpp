@@ -451,7 +451,7 @@ TEST_F(Zwischenablage, EinfuegepunktLegtFestWelcheEckeAmKlickpunktLiegt)
 TEST_F(Zwischenablage, KnoepfeUndHilfemodus)
 {
     QList<int> themen;
-    fenster->hilfethemazeigen = [&themen](int thema) { themen << thema; };
+    fenster->dienste.hilfethemazeigen = [&themen](int thema) { themen << thema; };
     auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton139"));
     ASSERT_NE(knopf, nullptr);
     knopf->setEnabled(true);

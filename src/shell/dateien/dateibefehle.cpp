@@ -19,8 +19,8 @@
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
 #include "shell/dateien/speichern.h"
-#include "shell/fenster/fenster.h"
 #include "shell/fenster/raumfenster.h"
+#include "shell/fenster/shellzustand.h"
 
 namespace {
 
@@ -63,9 +63,10 @@ const char *const dateieintraege[] = {"Datei11", "Datei21", "Datei31", "Datei41"
 
 void dateibefehleanschliessen()
 {
-    // The services are the window's own members, which this side fills.
-    auto *fenster = qobject_cast<TFenster *>(raumfenster().hauptfenster());
-    if (!fenster)
+    // The services are the window's own, which this side fills.
+    QMainWindow *fenster = raumfenster().hauptfenster();
+    Fensterdienste *dienste = raumfenster().dienste();
+    if (!fenster || !dienste)
         return;
     static std::unique_ptr<Fensterdateiseite> seite;
     if (!seite || !seite->gehoertzu(fenster)) {
@@ -79,28 +80,28 @@ void dateibefehleanschliessen()
         });
     }
     dateizustand.fenster = seite.get();
-    fenster->zeichnungspeichern = [fenster] { return speichernknopf(fenster); };
+    dienste->zeichnungspeichern = [fenster] { return speichernknopf(fenster); };
     // The caption names the opened drawing at once, not only at the next
     // refresh of the commands a tenth of a second later.
-    fenster->zeichnungladen = [](const QString &dateiname) {
+    dienste->zeichnungladen = [](const QString &dateiname) {
         const bool gelesen = ::zeichnungladen(dateiname);
         dateibefehlezeigen();
         return gelesen;
     };
-    fenster->neuezeichnung = [] { neuezeichnunganlegen(); };
-    fenster->ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
+    dienste->neuezeichnung = [] { neuezeichnunganlegen(); };
+    dienste->ringspeicher = [](const QString &dateiname) { ::ringspeicher(dateiname); };
     // The template opens under the new name and stays out of the recent files.
-    fenster->vorlageladen = [fenster](const QString &vorlage, const QString &zeichnung) {
+    dienste->vorlageladen = [fenster, dienste](const QString &vorlage, const QString &zeichnung) {
         dateizustand.ringspeichergesperrt = 1;
-        if (fenster->zeichnungladen)
-            fenster->zeichnungladen(vorlage);
+        if (dienste->zeichnungladen)
+            dienste->zeichnungladen(vorlage);
         plandatei.speicherdateiname = zeichnung;
         dateizustand.oeffnendateiname = zeichnung;
         fenstertitelsetzen(zeichnung);
         fenster->setWindowTitle(dateizustand.fenstertitel);
         dateizustand.ringspeichergesperrt = 0;
     };
-    fenster->hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
+    dienste->hilfethemazeigen = [](int thema) { ::hilfethemazeigen(thema); };
 }
 
 void dateiknoepfeanlegen()

@@ -130,8 +130,8 @@ void TFenster::befehlszeileausfuehren()
     const QString klein = erstes.toLower();
     const auto laden = [this](const QString &datei) {
         ansicht().zeichenflaechezeigen();
-        if (zeichnungladen)
-            zeichnungladen(datei);
+        if (dienste.zeichnungladen)
+            dienste.zeichnungladen(datei);
     };
     if (erstes == QStringLiteral("RESET")) {
         // Restarted by the program itself: the drawing open before opens again.
@@ -151,8 +151,8 @@ void TFenster::befehlszeileausfuehren()
             laden(zeichnung);
         } else {
             ansicht().zeichenflaechezeigen();
-            if (vorlageladen)
-                vorlageladen(vorlage, zeichnung);
+            if (dienste.vorlageladen)
+                dienste.vorlageladen(vorlage, zeichnung);
         }
     } else if (klein == QStringLiteral("-s")) {
         // Read at closing.

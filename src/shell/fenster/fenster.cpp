@@ -526,8 +526,8 @@ void TFenster::ersteanzeige()
     }
     // The dimension profiles of the profile folder for the measuring panel's box.
     raumschritteausfuehren(Raumphase::ersteanzeige, 100, 200);
-    if (neuezeichnung)
-        neuezeichnung();
+    if (dienste.neuezeichnung)
+        dienste.neuezeichnung();
     raumschritteausfuehren(Raumphase::ersteanzeige, 200, 300);
 }
 
@@ -618,8 +618,8 @@ void fensterzustandinitialisieren()
         // is read from a copy, since each call reorders it.
         const auto gespeichert = global.dateiliste;
         for (int i = 5; i >= 0; --i)
-            if (!gespeichert[i].isEmpty() && fenster && fenster->ringspeicher)
-                fenster->ringspeicher(gespeichert[i]);
+            if (!gespeichert[i].isEmpty() && fenster && fenster->dienste.ringspeicher)
+                fenster->dienste.ringspeicher(gespeichert[i]);
         if (!fenster)
             return;
         initialisierungsschritte(fenster, 520, 600);

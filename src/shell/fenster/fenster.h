@@ -59,21 +59,8 @@ public:
     QComboBox *ComboBox9 = nullptr;         // "Aktueller Zeichenstift"
     QTimer *Timer6 = nullptr, *Timer7 = nullptr, *Timer8 = nullptr;
 
-    // --- Services the file commands provide (filled by them; tests use fakes) ---
-    // Saves the drawing: under its name when it has an own-format file, else
-    // through the save-as dialog. False when the save failed or its dialog
-    // was cancelled.
-    std::function<bool()> zeichnungspeichern;
-    // Opens a drawing by its file name (caption, recent files); false on failure.
-    std::function<bool(const QString &)> zeichnungladen;
-    // Starts a new, empty drawing (run at the first showing).
-    std::function<void()> neuezeichnung;
-    // Records a file name in the recent files and refreshes their menu items.
-    std::function<void(const QString &)> ringspeicher;
-    // Opens a template under the name of a drawing still to be made.
-    std::function<void(const QString &vorlage, const QString &zeichnung)> vorlageladen;
-    // Shows a help topic of the program's help.
-    std::function<void(int)> hilfethemazeigen;
+    // The services the file commands provide (filled by them; tests use fakes).
+    Fensterdienste dienste;
     // Starts the program anew with the given arguments (the restart).
     std::function<bool(const QString &, const QStringList &)> programmstarten;
     // The command-line arguments after the program name (the application's by default).

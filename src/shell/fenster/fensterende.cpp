@@ -28,7 +28,7 @@ namespace {
 bool speichern(TFenster &fenster)
 {
     // Without a save command there is nothing to save through.
-    return !fenster.zeichnungspeichern || fenster.zeichnungspeichern();
+    return !fenster.dienste.zeichnungspeichern || fenster.dienste.zeichnungspeichern();
 }
 
 bool ganzzahl(const QString &text)

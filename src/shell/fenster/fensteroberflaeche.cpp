@@ -240,8 +240,8 @@ int Fensteroberflaeche::ladenabbruchfragen()
 {
     TLadenabbruch frage(fenster_);
     QObject::connect(&frage, &TLadenabbruch::hilfeangefordert, fenster_, [this](int thema) {
-        if (fenster_->hilfethemazeigen)
-            fenster_->hilfethemazeigen(thema);
+        if (fenster_->dienste.hilfethemazeigen)
+            fenster_->dienste.hilfethemazeigen(thema);
     });
     const int antwort = formausfuehren(frage);
     // The Esc that asked is answered; loading goes on without asking again.

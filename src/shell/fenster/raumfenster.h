@@ -8,11 +8,32 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "shell/ansicht/fensterkomponenten.h"
 
 class QWidget;
 class TZeichnungsansicht;
+
+// What the file commands do for the window (its start, activation, close and
+// help), filled by them when the window registers; tests put fakes in.
+struct Fensterdienste
+{
+    // Saves the drawing: under its name when it has an own-format file, else
+    // through the save-as dialog. False when the save failed or its dialog
+    // was cancelled.
+    std::function<bool()> zeichnungspeichern;
+    // Opens a drawing by its file name (caption, recent files); false on failure.
+    std::function<bool(const QString &)> zeichnungladen;
+    // Starts a new, empty drawing (run at the first showing).
+    std::function<void()> neuezeichnung;
+    // Records a file name in the recent files and refreshes their menu items.
+    std::function<void(const QString &)> ringspeicher;
+    // Opens a template under the name of a drawing still to be made.
+    std::function<void(const QString &vorlage, const QString &zeichnung)> vorlageladen;
+    // Shows a help topic of the program's help.
+    std::function<void(int)> hilfethemazeigen;
+};
 
 class Raumfenster : public Fensterkomponenten
 {
@@ -44,6 +65,10 @@ public:
     virtual void neuezeichnung() {}
     // Records a file name in the recent files.
     virtual void ringspeicher(const QString & /*datei*/) {}
+
+    // The window's own file services, which the file commands fill (null
+    // without a window).
+    virtual Fensterdienste *dienste() { return nullptr; }
 
     // --- The window itself ---
     // The drawing view. Only a command of a shown window asks for it.

@@ -69,22 +69,23 @@ public:
     int formzeigen(const char *name) override { return f_.bedarfsformzeigen(name); }
     void hilfethemazeigen(int thema) override
     {
-        if (f_.hilfethemazeigen)
-            f_.hilfethemazeigen(thema);
+        if (f_.dienste.hilfethemazeigen)
+            f_.dienste.hilfethemazeigen(thema);
     }
 
-    bool zeichnungspeichern() override { return f_.zeichnungspeichern && f_.zeichnungspeichern(); }
-    bool zeichnungladen(const QString &datei) override { return f_.zeichnungladen && f_.zeichnungladen(datei); }
+    bool zeichnungspeichern() override { return f_.dienste.zeichnungspeichern && f_.dienste.zeichnungspeichern(); }
+    bool zeichnungladen(const QString &datei) override { return f_.dienste.zeichnungladen && f_.dienste.zeichnungladen(datei); }
     void neuezeichnung() override
     {
-        if (f_.neuezeichnung)
-            f_.neuezeichnung();
+        if (f_.dienste.neuezeichnung)
+            f_.dienste.neuezeichnung();
     }
     void ringspeicher(const QString &datei) override
     {
-        if (f_.ringspeicher)
-            f_.ringspeicher(datei);
+        if (f_.dienste.ringspeicher)
+            f_.dienste.ringspeicher(datei);
     }
+    Fensterdienste *dienste() override { return &f_.dienste; }
 
     QMainWindow *hauptfenster() const override { return &f_; }
 
