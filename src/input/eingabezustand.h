@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <QtCore/qnamespace.h>
 #include <cstdint>
 
 #include "platform/feld.h"
@@ -57,7 +56,6 @@ struct TEingabezustand
     int32_t mauspositionx = 0, mauspositiony = 0; // pointer on the screen at the last canvas key
     uint8_t griffwechsel = 0;        // the selection drag hands the pointer the next grip
     uint8_t pfeiltastengehalten = 0; // arrow keys held: bit 0 left, 1 right, 2 up, 3 down
-    Qt::KeyboardModifiers tastenumschalter; // modifiers of the last key press in the main window
 };
 
 extern TEingabezustand eingabe;

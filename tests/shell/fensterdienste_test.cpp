@@ -221,12 +221,14 @@ TEST_F(Fensterdienste, HauptbefehleGesperrtUndFrei)
 // once and the context-help mode.
 TEST_F(Fensterdienste, RaumfensterFrischtAufUndKenntDenHilfemodus)
 {
+    // Two different counts, both panels cleared first: the refresh wrote each.
     speicher.undomaximum = 5;
-    speicher.undoschritt = 3;
+    speicher.undoschritt = 2;
     fenster->Panel_undoanzeige->clear();
+    fenster->Panel_redoanzeige->clear();
     raumfenster().oberflaecheauffrischen();
-    EXPECT_EQ(fenster->Panel_undoanzeige->text(), QStringLiteral("2"));
-    EXPECT_EQ(fenster->Panel_redoanzeige->text(), QStringLiteral("2"));
+    EXPECT_EQ(fenster->Panel_undoanzeige->text(), QStringLiteral("1"));
+    EXPECT_EQ(fenster->Panel_redoanzeige->text(), QStringLiteral("3"));
 
     fenster->ToolButton50->setChecked(true);
     EXPECT_TRUE(raumfenster().hilfemodusaktiv());

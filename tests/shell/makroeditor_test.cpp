@@ -577,12 +577,10 @@ TEST_F(Makroeditortest, ZweitesFensterZeigtEineKopieUndSuchtDarin)
 
 namespace {
 
-// The texts the editor's status line shows while the messages run (a zero
-// timer looks at it on every pass of the event loop), each once.
-// Every text the editor's status panel shows while it lives: each progress
-// step the macro services pass to the panel, as the panel then reads, and
-// what the panel reads whenever messages run (the editor's own check sets
-// the panel itself).
+// Every text the editor's status panel shows while it lives, each once: each
+// progress step the macro services pass to the panel (the compile), as the
+// panel then reads, and what a zero timer reads whenever messages run (the
+// editor's own source check sets the panel itself).
 class Editorstatusbeobachter : public Makrooberflaeche
 {
 public:

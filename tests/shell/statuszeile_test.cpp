@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "files/zeichenhilfeneinstellungen.h"
-#include "input/eingabezustand.h"
 #include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
@@ -192,7 +191,7 @@ TEST_F(Statuszeile, TastenloslassenSetztDenTastenzustandZurueck)
     for (const auto &f : faelle) {
         SCOPED_TRACE(int(f.gehalten));
         global.shifttaste = global.strgtaste = global.alttaste = global.tastensperre = 1;
-        eingabe.tastenumschalter = Qt::ShiftModifier;
+        shell.tastenumschalter = Qt::ShiftModifier;
         // The focus field gets the key; the window sees it first.
         QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_A, f.gehalten);
         QApplication::sendEvent(fenster->dummy, &loslassen);
@@ -200,7 +199,7 @@ TEST_F(Statuszeile, TastenloslassenSetztDenTastenzustandZurueck)
         EXPECT_EQ(global.strgtaste, f.strg);
         EXPECT_EQ(global.alttaste, f.alt);
         EXPECT_EQ(global.tastensperre, 0);
-        EXPECT_EQ(eingabe.tastenumschalter, Qt::KeyboardModifiers());
+        EXPECT_EQ(shell.tastenumschalter, Qt::KeyboardModifiers());
     }
 
     // Releasing the modifier itself leaves it no longer held.

@@ -256,7 +256,7 @@ TEST_F(Wandwerkzeuge, GruppenknopfRichtetDasPanelFuerSeinWerkzeugEin)
         bool schraffiert;
         std::vector<const char *> gezeigt, verborgen;
     };
-    // The last case leaves the hatch side panel hidden for the next test.
+    // The last case is unhatched: it hides the hatch side panel again.
     const Fall faelle[] = {
         {701, 0, true, {"ComboBox14", "RadioGroup1", "Wandfuellung", "Schraffurpanel"}, {"ComboBox16", "ComboBox17"}},
         {704, 1, false, {"ComboBox16", "ComboBox19"}, {"ComboBox14", "RadioGroup1", "Schraffurpanel"}},
@@ -264,6 +264,7 @@ TEST_F(Wandwerkzeuge, GruppenknopfRichtetDasPanelFuerSeinWerkzeugEin)
         {706, 0, false, {"ComboBox14", "ComboBox22"}, {"RadioGroup1", "ComboBox19"}},
     };
     for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.werkzeug);
         // From another group, so that the button switches the panels.
         QTest::mouseClick(finden<QToolButton>("Toolbutton161"), Qt::LeftButton);
         global.letztearchitekturfunktion = fall.werkzeug;
@@ -273,15 +274,17 @@ TEST_F(Wandwerkzeuge, GruppenknopfRichtetDasPanelFuerSeinWerkzeugEin)
         architektur.tuerstift = 7;
         QTest::mouseClick(finden<QToolButton>("Toolbutton76"), Qt::LeftButton);
         ASSERT_EQ(global.funktion, fall.werkzeug);
-        EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365) << fall.werkzeug;
-        EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), groessentext(365)) << fall.werkzeug;
+        EXPECT_DOUBLE_EQ(architektur.wandstaerke, 365);
+        EXPECT_EQ(finden<QComboBox>("ComboBox14")->currentText(), groessentext(365));
         for (const char *name : fall.gezeigt)
-            EXPECT_FALSE(finden(name)->isHidden()) << fall.werkzeug << ' ' << name;
+            EXPECT_FALSE(finden(name)->isHidden()) << name;
         for (const char *name : fall.verborgen)
-            EXPECT_TRUE(finden(name)->isHidden()) << fall.werkzeug << ' ' << name;
+            EXPECT_TRUE(finden(name)->isHidden()) << name;
         if (fall.werkzeug == 704)
             EXPECT_EQ(finden<QComboBox>("ComboBox15")->currentIndex(), 7);
     }
+    // The later tests of the window start without the hatch side panel.
+    EXPECT_TRUE(finden("Schraffurpanel")->isHidden());
 }
 
 // The command-state refresh brings the shown panel's pen box to the

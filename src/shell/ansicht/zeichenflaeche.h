@@ -1,7 +1,7 @@
 // The drawing surface Zeichenflaeche. It shows its screen image, which holds
 // the drawing (copied from the main window's back buffer) and the XOR
 // overlays the tools draw on it. Painting only copies the screen image; the
-// drawing itself is rendered by the full redraw (TFenster::Figurzeichnen).
+// drawing itself is rendered by the full redraw (TZeichnungsansicht::Figurzeichnen).
 #pragma once
 
 #include <QImage>

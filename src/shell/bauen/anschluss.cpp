@@ -4,7 +4,6 @@
 // part of the architecture group's start
 // (shell/fenster/raum.h).
 #include "shell/bauen/architekturpanel.h"
-#include "shell/fenster/formen.h"
 #include "shell/fenster/raum.h"
 
 namespace {

@@ -26,7 +26,6 @@
 #include "shell/fenster/werkzeugbilder.h"
 #include "shell/fenster/farbfeld.h"
 #include "shell/ansicht/zeichnungsansicht.h"
-#include "shell/fenster/formen.h"
 #include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "shell/bauen/ingenieurmakros.h"

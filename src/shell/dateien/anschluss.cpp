@@ -6,7 +6,6 @@
 
 #include "files/plandatei.h"
 #include "kernel/speicher/meldewege.h"
-#include "platform/uhr.h"
 #include "shell/dateien/dateibefehle.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
@@ -63,10 +62,9 @@ const Raumschritt raumschritte[] = {
     {Raumphase::anmelden, 100, &dateibefehleanschliessen},
     {Raumphase::anmelden, 110, &dateibefehlezeigen},
     {Raumphase::anmelden, 120, [] { meldewege().plandatei = &plandateiseite; }},
-    // The autosave clock and files of a new session.
+    // The autosave files of a new session.
     {Raumphase::startwerte, 700,
      [] {
-         dateizustand.letztepruefung = laufzeitms();
          dateizustand.autosavedatei.clear();
          dateizustand.autosavesicherung.clear();
      }},

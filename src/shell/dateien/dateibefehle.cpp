@@ -14,7 +14,6 @@
 #include "kernel/speicher/objektspeicher.h"
 #include "platform/formlauf.h"
 #include "platform/hilfe.h"
-#include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/oeffnen.h"
@@ -222,7 +221,6 @@ void ZeravinZeichnungen1Click()
     zeichnungoeffnendialog(raumfenster().hauptfenster(), QStringLiteral("Zeichnung importieren"),
                            QStringLiteral("Zeichnungen (*.ZEZ)|*.ZEZ"));
     datenstrukturpruefen();
-    dateizustand.letztepruefung = laufzeitms();
     meldewege().werkzeugstart->pfeilaktiv();
     plandatei.einfuegemodus = 0;
     raumfenster().befehlsstandauffrischen();

@@ -1,8 +1,9 @@
 // State of the file commands (new, open, save, autosave, close) and what they
-// need of the main window. The window shows this state in its 100 ms refresh:
-// the caption, "Zeichnung &speichern" enabled, the recent-file items (from
-// global.dateiliste); for the few things that must happen at once (fitting the
-// view, cancelling the running tool) it installs a Dateifenster.
+// need of the main window. The files room shows this state in its part of the
+// 100 ms refresh (dateibefehlezeigen): the caption, "Zeichnung &speichern"
+// enabled, the recent-file items (from global.dateiliste); for the few things
+// that must happen at once (fitting the view, cancelling the running tool) it
+// installs a Dateifenster when the window registers.
 //
 // Entry points, by the menu handlers they stand for (each takes the parent of
 // its dialogs):
@@ -74,8 +75,6 @@ struct TDateizustand
     QString teilwiederhergestellt;
     // A symbol is being dragged from the catalogue: no automatic save.
     uint8_t ziehenaktiv = 0;
-    // Time (laufzeitms) of the last integrity check a file command ran.
-    int64_t letztepruefung = 0;
     // The window's side; null: the do-nothing one.
     Dateifenster *fenster = nullptr;
 };

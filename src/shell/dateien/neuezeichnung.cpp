@@ -17,7 +17,6 @@
 #include "kernel/speicher/projektdatentabelle.h"
 #include "kernel/speicher/systemtexte.h"
 #include "kernel/speicher/undo.h"
-#include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/speichern.h"
 #include "shell/fenster/raumfenster.h"
@@ -125,7 +124,6 @@ void neuezeichnung(QWidget *eltern)
     massvorgaben.kotengroesse = 5.0;
     speicheroptionenneuladen();
     datenstrukturpruefen();
-    dateizustand.letztepruefung = laufzeitms();
     meldewege().werkzeugstart->pfeilaktiv();
     dateifenster().fixstatus();
     meldewege().ebenenlisten->ebenenmanageraktualisieren();

@@ -15,6 +15,6 @@ void neuezeichnunganlegen();
 // Abbrechen, a cancelled or a failed save keep the current one.
 void neuezeichnung(QWidget *eltern);
 
-// One sheet "Blatt 1" of the current sheet size (blaetterzuruecksetzen): the
-// sheet menu's items emptied and hidden.
+// One sheet "Blatt 1" of the current sheet size: the sheet menu's items
+// emptied and hidden.
 void blaetterzuruecksetzen();

@@ -21,7 +21,6 @@
 #include "platform/dateiersetzen.h"
 #include "platform/meldung.h"
 #include "platform/ordner.h"
-#include "platform/uhr.h"
 #include "shell/dateien/dateizustand.h"
 #include "shell/dateien/neuezeichnung.h"
 #include "shell/dateien/speichern.h"
@@ -170,7 +169,6 @@ void nachoeffnen()
 void pruefen()
 {
     datenstrukturpruefen();
-    dateizustand.letztepruefung = laufzeitms();
 }
 
 } // namespace

@@ -161,18 +161,13 @@ bool zeichnungspeichern()
 
 bool kopiespeichern(const QString &dateiname)
 {
-    const TDateizustand vorher = dateizustand;
-    bool geschrieben = false;
-    {
-        const Leihgabe eigenername(plandatei.speicherdateiname, dateiname);
-        const Leihgabe geaendert(speicher.geaendert);
-        geschrieben = zeichnungspeichern();
-    }
-    dateizustand.fenstertitel = vorher.fenstertitel;
-    dateizustand.oeffnendateiname = vorher.oeffnendateiname;
-    dateizustand.sichern1 = vorher.sichern1;
-    dateizustand.oeffnenfilterindex = vorher.oeffnenfilterindex;
-    return geschrieben;
+    const Leihgabe eigenername(plandatei.speicherdateiname, dateiname);
+    const Leihgabe geaendert(speicher.geaendert);
+    const Leihgabe titel(dateizustand.fenstertitel);
+    const Leihgabe oeffnenname(dateizustand.oeffnendateiname);
+    const Leihgabe sichern(dateizustand.sichern1);
+    const Leihgabe oeffnenfilter(dateizustand.oeffnenfilterindex);
+    return zeichnungspeichern();
 }
 
 namespace {

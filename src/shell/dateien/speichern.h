@@ -39,7 +39,7 @@ bool sichernunter(QWidget *eltern);
 bool speichernknopf(QWidget *eltern);
 
 // The automatic save, called at every tool start and after every input step
-// of a tool (TFenster::autosavenacheingabe): acts when it is on, its interval
+// of a tool (autosavenacheingabe of the tools room): acts when it is on, its interval
 // has passed, the drawing is modified, no tool is half-way through an object
 // and no symbol is being dragged. The drawing stays marked modified. An older
 // run's automatic save that is newer than the plan is kept aside, never

@@ -163,17 +163,11 @@ void blaetteranlegen()
     behalten->setCheckable(true);
     behalten->setGeometry(0, 0, 22, 22);
     ausschnittknoepfesetzen(behalten->isChecked());
-    // The view manager sets the button too; the glyphs follow either way.
+    // A click or the view manager toggles the button; the glyphs follow,
+    // and the view manager's button shows the same option.
     QObject::connect(behalten, &QToolButton::toggled, behalten, &ausschnittknoepfesetzen);
-    QObject::connect(behalten, &QToolButton::clicked, behalten, [] { SpeedButton95Click(); });
     QObject::connect(ansicht.ansichtencontrol, &QTabBar::currentChanged, ansicht.ansichtencontrol,
                      [](int reiter) { ansichtencontrolChange(reiter); });
-}
-
-void SpeedButton95Click()
-{
-    const auto *k = raumfenster().komponente<QToolButton>(QStringLiteral("SpeedButton95"));
-    ausschnittknoepfesetzen(k && k->isChecked());
 }
 
 void blattbefehlesetzen(bool an)

@@ -43,6 +43,3 @@ void ansichtsreiterwaehlen(int reiter);
 // Tab t chosen: tab 0 selects the view manager's "Freie Ansicht", tab t the
 // t-th named view, which is applied.
 void ansichtencontrolChange(int reiter);
-// "Bildauschnitt beibehalten": the glyph follows the down state, and the
-// view manager's button shows the same option.
-void SpeedButton95Click();

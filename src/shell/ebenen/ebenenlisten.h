@@ -1,7 +1,7 @@
 // The main window's layer controls as lists: the entries and the selected
 // item of the layer and sub-layer combo boxes, the scale panel's text and the
-// computed rows of the drawing information. The window's list refresh fills
-// its combo boxes from these.
+// computed rows of the drawing information. The layers room fills the layer
+// bar's combo boxes from these.
 #pragma once
 
 #include <QString>

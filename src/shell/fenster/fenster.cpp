@@ -32,8 +32,7 @@
 #include "files/registrierung.h"
 #include "files/speicherung.h"
 #include "files/zeichenhilfeneinstellungen.h"
-#include "input/eingabezustand.h"
-#include "kernel//speicher/blaetter.h"
+#include "kernel/speicher/blaetter.h"
 #include "kernel/speicher/global.h"
 #include "kernel/speicher/meldewege.h"
 #include "kernel/speicher/objektspeicher.h"
@@ -268,7 +267,7 @@ void TFenster::startzustandherstellen()
     aktivierungszahl_ = 0;
     zeitgeberaufgezeichnet_ = false;
     timer1an_ = timer2an_ = false;
-    eingabe.tastenumschalter = {};
+    shell.tastenumschalter = {};
     ansicht().rueckpufferleeren();
     // The surface takes whatever size the window's layout gives it.
     ansicht().Zeichenflaeche->setMinimumSize(0, 0);
@@ -369,7 +368,7 @@ void TFenster::startstufen()
                     ansicht().mausradbewegt(rad.angleDelta().y() > 0);
                 return false;
             };
-            eingabe.tastenumschalter = {};
+            shell.tastenumschalter = {};
         },
         // 6: double buffering, the clipboard formats, no on-demand form.
         [this] {

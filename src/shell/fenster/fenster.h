@@ -66,7 +66,7 @@ public:
     // The command-line arguments after the program name (the application's by default).
     QStringList befehlszeile;
 
-    // --- Redraw and painting (the surface's paint handler, its timers) ---
+    // --- Undo and redo (schrittbefehle.cpp) ---
     // "Schritt zurück" / "Schritt vor" and the items "&Undo" / "&Redo" (whose
     // help topics the menu table shows): one undo step with a full redraw.
     void ToolButton21Click();
@@ -164,8 +164,8 @@ public:
     void StatuszeileMouseMove();
     // The picture build-up gauge keeps its place at the status line's right end.
     void statusanzeigeResize();
-    // Connects the status line's mouse and resize handlers, the hidden focus
-    // field and the window's key preview to their handlers.
+    // Connects the status line's mouse and resize handlers and the hidden
+    // focus field (its key releases) to their handlers.
     void statuszeileanschliessen();
     // The hidden focus field never keeps what is typed into it.
     void dummyChange();

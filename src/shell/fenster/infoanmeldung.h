@@ -11,7 +11,6 @@
 #include "shell/fenster/raumruf.h"
 
 class QWidget;
-class TFenster;
 
 // An opener: reads gewaehltesobjekt, shows its dialog modally, writes back on OK.
 using Infooeffner = Raumruf;

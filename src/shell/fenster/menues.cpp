@@ -31,7 +31,7 @@ void Kontexthilfe1Click() { raumfenster().hilfethemazeigen(shell.hilfekontext); 
 // The news of this version are help topic 8, in context-help mode too.
 void neuesindieserversion() { raumfenster().hilfethemazeigen(8); }
 
-// The window's own commands and the overview's, for their rows below.
+// The window's own commands, for their rows below.
 const Menuebefehle fensterbefehle = {
     {"Beenden1", &fensterbefehl<&TFenster::Beenden1Click>},
     {"Undo1", &fensterbefehl<&TFenster::Undo1Click>},

@@ -14,7 +14,6 @@
 
 class QMainWindow;
 class QMenuBar;
-class TFenster;
 
 enum class Menueart {
     Befehl,      // an item that runs its command
@@ -61,9 +60,8 @@ angemeldetemenuebefehle(Befehlsliste liste = Befehlsliste::menueleiste);
 Menuebefehl angemeldeterbefehl(Befehlsliste liste, const char *name);
 // Runs the command of the menu bar's row of that component name, as the
 // row's owner calls it; nothing when no command is registered. A room's
-// button whose whole work is another room's menu command calls this.
-// The same for the rooms: the command runs in the window they see
-// (raumfenster()); nothing without one.
+// button whose whole work is another room's menu command calls this; the
+// command acts on the window the rooms see (raumfenster()).
 void befehlausfuehren(const char *name);
 
 // A unit that wires entries of the built menu bar itself (the kind entries of

@@ -77,7 +77,6 @@
 
 #include "shell/fenster/raumruf.h"
 
-class TFenster;
 
 enum class Raumphase
 {

@@ -60,11 +60,7 @@ public:
     // --- File services (given by the file commands) ---
     // Saves the drawing; false when the save failed or was cancelled.
     virtual bool zeichnungspeichern() { return false; }
-    // Opens a drawing by its file name; false on failure.
-    virtual bool zeichnungladen(const QString & /*datei*/) { return false; }
     virtual void neuezeichnung() {}
-    // Records a file name in the recent files.
-    virtual void ringspeicher(const QString & /*datei*/) {}
 
     // The window's own file services, which the file commands fill (null
     // without a window).

@@ -74,16 +74,10 @@ public:
     }
 
     bool zeichnungspeichern() override { return f_.dienste.zeichnungspeichern && f_.dienste.zeichnungspeichern(); }
-    bool zeichnungladen(const QString &datei) override { return f_.dienste.zeichnungladen && f_.dienste.zeichnungladen(datei); }
     void neuezeichnung() override
     {
         if (f_.dienste.neuezeichnung)
             f_.dienste.neuezeichnung();
-    }
-    void ringspeicher(const QString &datei) override
-    {
-        if (f_.dienste.ringspeicher)
-            f_.dienste.ringspeicher(datei);
     }
     Fensterdienste *dienste() override { return &f_.dienste; }
 

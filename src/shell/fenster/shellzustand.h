@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <cstdint>
 
 class QAbstractButton;
@@ -17,6 +18,7 @@ struct TShellzustand
     uint8_t shortcutsgesperrt = 0;    // a number field has the focus: Del edits it
     uint8_t feldeingabeaktiv = 0;
     int32_t hilfekontext = 0;         // help topic of the tool button clicked last
+    Qt::KeyboardModifiers tastenumschalter; // modifiers of the last key press in the window
 
     // Folders and files the program expects (built at start-up).
     QString dwgkonverterpfad;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +11,7 @@
 #include <QTimer>
 
 #include "files/zeichenhilfeneinstellungen.h"
-#include "input/eingabezustand.h"
-#include "kernel//speicher/global.h"
+#include "kernel/speicher/global.h"
 #include "shell/fenster/fenster.h"
 #include "shell/fenster/shellzustand.h"
 
@@ -180,7 +178,7 @@ void TFenster::FormKeyUp(Qt::KeyboardModifiers zustand)
 {
     const Qt::KeyboardModifiers umschalter =
         zustand & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    eingabe.tastenumschalter = {};
+    shell.tastenumschalter = {};
     if (umschalter != Qt::ShiftModifier)
         global.shifttaste = 0;
     if (umschalter != Qt::AltModifier)

@@ -561,8 +561,8 @@ void TPolygoninformation::BitBtn1Click()
                 // The marks go to the ends of the chain: a single line takes both.
                 pfeilesetzen(n, anfang, 0);
                 pfeilesetzen(speicher.objektanzahl, n == speicher.objektanzahl ? anfang : 0, ende);
-                for (int32_t i = n; i <= speicher.objektanzahl; ++i)
-                    if (raumfenster().hauptfenster())
+                if (raumfenster().hauptfenster())
+                    for (int32_t i = n; i <= speicher.objektanzahl; ++i)
                         meldewege().zeichnung->objektzeichnen(i);
             }
             zerlegt = true;

@@ -30,6 +30,7 @@
 #include "platform/steuerelemente/zahlfeldauswertung.h"
 #include "platform/zahlen.h"
 #include "platform/zustandsanmeldung.h"
+#include "shell/fenster/menues.h"
 #include "shell/fenster/raumfenster.h"
 #include "kernel/speicher/meldewege.h"
 
@@ -361,7 +362,7 @@ void TTextEigenschaften::reject()
         return;
     for (; zustand.geoeffneteschritte > 0; --zustand.geoeffneteschritte) {
         if (imfenster)
-            meldewege().makro->schrittzurueck();
+            befehlausfuehren("Undo1");
         else
             undoausfuehren();
     }

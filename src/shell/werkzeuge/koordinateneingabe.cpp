@@ -59,7 +59,8 @@ bool bedienbar(const QWidget *feld, const QWidget *gruppe)
 
 void fokus(QWidget *feld)
 {
-    feld->setFocus(Qt::OtherFocusReason);
+    if (feld)
+        feld->setFocus(Qt::OtherFocusReason);
 }
 
 void eingabefeldfreigeben(QLineEdit *feld)

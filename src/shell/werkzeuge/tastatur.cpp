@@ -103,12 +103,6 @@ bool sichtbar(const QWidget *fenster, const QWidget *element)
     return element && element->isVisibleTo(fenster);
 }
 
-// The modifiers of the last key press, as the window's key-down handler kept them.
-Qt::KeyboardModifiers letzteumschalter()
-{
-    return eingabe.tastenumschalter;
-}
-
 // Number fields whose value is put back by Esc.
 const int gesichertefelder[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16, 17, 19};
 
@@ -160,8 +154,8 @@ uint8_t pfeiltastenbit(int taste)
 class Tastenvorschau : public QObject
 {
 public:
-    // The preview belongs to the window it is made in and hands the keys to
-    // that window's handlers.
+    // The preview belongs to the window it is made in; the keys go to the
+    // key handlers of the installed window (raumfenster()).
     Tastenvorschau() : QObject(raumfenster().hauptfenster()) {}
 
 protected:
@@ -258,7 +252,7 @@ void tastaturanschliessen()
 
 void tastedruecken(int taste, Qt::KeyboardModifiers umschalter)
 {
-    eingabe.tastenumschalter = umschalter;
+    shell.tastenumschalter = umschalter;
     const Qt::KeyboardModifiers tasten =
         umschalter & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     global.shifttaste = tasten == Qt::ShiftModifier;
@@ -469,7 +463,7 @@ void TFlaecheneingabe::flaechentaste(int taste, bool ziffernblock)
             global.gummibandx = -1.0;
             global.gummibandy = -1.0;
             eingabe.griffwechsel = 1;
-            ZeichenflaecheMouseMove({letzteumschalter(), {}, false}, flaeche.mausx, flaeche.mausy);
+            ZeichenflaecheMouseMove({shell.tastenumschalter, {}, false}, flaeche.mausx, flaeche.mausy);
         }
         break;
     case Qt::Key_PageUp:

@@ -50,7 +50,7 @@ bool griffebehalten(uint16_t f)
 } // namespace
 
 // The option controls and object classes of the tool start.
-static void werkzeugoptionenzeigen();
+static void startoptionenzeigen();
 static void objektklassenzeigen();
 static void werkzeugoptionennachstart();
 
@@ -89,7 +89,7 @@ void startparameter()
     } catch (...) {
         datenstrukturpruefen();
     }
-    werkzeugoptionenzeigen();
+    startoptionenzeigen();
     objektklassenzeigen();
     werkzeugoptionennachstart();
 }
@@ -111,7 +111,7 @@ void autosavenacheingabe()
     }
 }
 
-static void werkzeugoptionenzeigen()
+static void startoptionenzeigen()
 {
     const uint16_t f = global.funktion;
     auto zeigen = [](const char *name, bool an) { raumfenster().komponentesichtbar(QString::fromLatin1(name), an); };
