@@ -595,39 +595,32 @@ TEST_F(Flaecheneingabe, ZeichenwerkzeugHebtDieAuswahlBeimBewegenAuf)
     }
 }
 
-TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsicht)
+// The middle button pans the view. Moves still queued when the window lets
+// go of the program (its close, a test's end) reach its canvas input too: the
+// input pans the view of its own window, which the rooms can no longer look
+// up then.
+TEST_F(Flaecheneingabe, MittlereTasteVerschiebtDieAnsichtAuchNachDemAbmelden)
 {
-    global.zoomfaktor = 0.5;
-    fenster->ansicht().hscrollbar->positionsetzen(1000);
-    fenster->ansicht().vscrollbar->positionsetzen(1000);
-    const int h = fenster->ansicht().hscrollbar->position(), v = fenster->ansicht().vscrollbar->position();
-    druecken(Qt::MiddleButton, 100, 100);
-    EXPECT_EQ(flaeche.panaktiv, 1);
-    flaecheneingabe().ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
-    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), h + 5);
-    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), v - 2);
-    EXPECT_EQ(global.mausstopp, 1);
-    EXPECT_TRUE(protokoll.isEmpty());
-    loslassen(Qt::MiddleButton, 90, 104);
-    EXPECT_EQ(flaeche.panaktiv, 0);
-}
-
-// Moves still queued when the window lets go of the program (its close, a
-// test's end) reach its canvas input: the input pans the view of its own
-// window, which the rooms can no longer look up then.
-TEST_F(Flaecheneingabe, NachDemAbmeldenBleibtDieEingabeBeiIhrerAnsicht)
-{
-    global.zoomfaktor = 0.5;
-    fenster->ansicht().hscrollbar->positionsetzen(1000);
-    fenster->ansicht().vscrollbar->positionsetzen(1000);
-    const int h = fenster->ansicht().hscrollbar->position(), v = fenster->ansicht().vscrollbar->position();
-    druecken(Qt::MiddleButton, 100, 100);
-    fenster->abmelden();
-    flaecheneingabe().ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
-    EXPECT_EQ(fenster->ansicht().hscrollbar->position(), h + 5);
-    EXPECT_EQ(fenster->ansicht().vscrollbar->position(), v - 2);
-    loslassen(Qt::MiddleButton, 90, 104);
-    EXPECT_EQ(flaeche.panaktiv, 0);
+    for (const bool abmelden : {false, true}) {
+        SCOPED_TRACE(abmelden);
+        global.zoomfaktor = 0.5;
+        fenster->ansicht().hscrollbar->positionsetzen(1000);
+        fenster->ansicht().vscrollbar->positionsetzen(1000);
+        const int h = fenster->ansicht().hscrollbar->position(), v = fenster->ansicht().vscrollbar->position();
+        druecken(Qt::MiddleButton, 100, 100);
+        EXPECT_EQ(flaeche.panaktiv, 1);
+        if (abmelden)
+            fenster->abmelden();
+        flaecheneingabe().ZeichenflaecheMouseMove({{}, Qt::MiddleButton}, 90, 104);
+        EXPECT_EQ(fenster->ansicht().hscrollbar->position(), h + 5);
+        EXPECT_EQ(fenster->ansicht().vscrollbar->position(), v - 2);
+        if (!abmelden) {
+            EXPECT_EQ(global.mausstopp, 1);
+            EXPECT_TRUE(protokoll.isEmpty());
+        }
+        loslassen(Qt::MiddleButton, 90, 104);
+        EXPECT_EQ(flaeche.panaktiv, 0);
+    }
 }
 
 // --- The pointer's double click ------------------------------------------------------
